@@ -1,0 +1,53 @@
+#pragma once
+// The one door from the program's logic to the screen. The Qt main window
+// implements it; tests implement it with a scripted fake.
+
+#include <optional>
+#include <string>
+
+namespace vlq {
+
+enum class MessageIcon { Stop, Information, Warning };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// A control that carries a HintTip text.
+struct HintTarget {
+  enum Kind { Sheet, Label, Chart, Mark, Autosave } kind = Sheet;
+  int index = 0;  // label 1..31, chart 0/1, mark 1..190
+  bool operator==(const HintTarget&) const = default;
+};
+
+// What a refresh asks the screen to show again from the model.
+enum Refresh : unsigned {
+  kRefreshLabels = 1u << 0,        // captions and colours of the caption labels
+  kRefreshCharts = 1u << 1,        // titles, points, view, visibility
+  kRefreshMenus = 1u << 2,         // captions, check marks, enabled states
+  kRefreshToolbar = 1u << 3,       // enabled states and tips of the five buttons
+  kRefreshLines = 1u << 4,         // highlight lines
+  kRefreshLanguage = 1u << 5,      // fixed texts and fonts of the window
+  kRefreshTheme = 1u << 6,
+  kRefreshCellPosition = 1u << 7,
+  kRefreshRoof = 1u << 8,
+  kRefreshAll = ~0u,
+};
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+
+  // Modal message box owned by the main window.
+  virtual Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                             MessageButtons buttons) = 0;
+  // Modal input box; nothing when cancelled.
+  virtual std::optional<std::string> askText(const std::string& prompt, const std::string& initial) = 0;
+
+  virtual void setWindowTitle(const std::string& title) = 0;
+  virtual void setStatusText(int pane, const std::string& text) = 0;
+  virtual void setHint(HintTarget target, const std::string& text) = 0;
+  // Busy picture shown and window disabled, or the reverse.
+  virtual void setBusy(bool busy) = 0;
+  virtual void refresh(unsigned what) = 0;
+};
+
+}  // namespace vlq

@@ -1,0 +1,24 @@
+#include "app/Texts.h"
+
+namespace vlq {
+
+namespace {
+struct Entry {
+  std::string_view english;
+  std::string_view chinese;
+};
+constexpr Entry kTable[] = {
+#define VLQ_TEXT_ENTRY(key, en, cn) {en, cn},
+    VLQ_TEXTS(VLQ_TEXT_ENTRY)
+#undef VLQ_TEXT_ENTRY
+};
+static_assert(std::size(kTable) == static_cast<std::size_t>(TextId::Count));
+}  // namespace
+
+std::string_view Tr(TextId id, Language language) {
+  return language == Language::English ? TrEnglish(id) : TrChinese(id);
+}
+std::string_view TrEnglish(TextId id) { return kTable[static_cast<int>(id)].english; }
+std::string_view TrChinese(TextId id) { return kTable[static_cast<int>(id)].chinese; }
+
+}  // namespace vlq

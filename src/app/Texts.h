@@ -1,0 +1,160 @@
+#pragma once
+// Every text that the user sees, in both languages, under one key each.
+
+#include <string>
+#include <string_view>
+
+namespace vlq {
+
+enum class Language { Chinese, English };
+
+// X(key, English, Chinese)
+#define VLQ_TEXTS(X)                                                                               \
+  /* sheet captions */                                                                             \
+  X(CapDirection, "Direction of improvement", "改进方向")                                        \
+  X(CapPlus, "+", "+")                                                                             \
+  X(CapPositive, "Pos. improvement", "正向改进")                                                 \
+  X(CapMinus, "-", "-")                                                                            \
+  X(CapNegative, "Neg. improvement", "反向改进")                                                 \
+  X(CapAbsoluteWeights, "Absolute weights", "绝对权重")                                          \
+  X(CapRelativeWeights, "Relative weights", "相对权重")                                          \
+  X(CapDesignTargets, "Design targets", "改进目标")                                              \
+  X(CapSatisfaction, "Customer satisfaction", "客户满意度")                                      \
+  X(CapStrong, "Strong relationship（9）", "强相关（9）")                                        \
+  X(CapModerate, "Moderate relationship（3）", "中等相关（3）")                                  \
+  X(CapWeak, "Weak relationship（1）", "弱相关（1）")                                            \
+  X(CapRatingScale, "1-Worst; 5-Best", "1-最差；5-最好")                                         \
+  X(CapCornerTop1, "Technical", "技术")                                                            \
+  X(CapCornerTop2, "Requirements", "需求")                                                         \
+  X(CapCornerBottom1, "Customer", "客户")                                                          \
+  X(CapCornerBottom2, "Requirements", "需求")                                                      \
+  X(SheetCaptionFace, "Arial", "宋体")                                                             \
+  /* caption labels */                                                                             \
+  X(LabelImportance, "Importance", "重要度")                                                     \
+  X(LabelCustomerTargets, "Customer targets", "客户目标")                                        \
+  X(LabelImprovementRatio, "Improvement ratio", "改进率")                                        \
+  X(LabelSalesPoints, "Sales points", "销售点")                                                  \
+  X(LabelAbsoluteWeights, "Absolute weights", "绝对权重")                                        \
+  X(LabelRelativeWeights, "Realtive weights", "相对权重")                                        \
+  X(LabelTechnical, "Technical", "技术")                                                           \
+  X(LabelEvaluation, "evaluation", "评估")                                                         \
+  X(LabelEmptyTip, "double click and type...", "双击输入...")                                    \
+  X(UiFace, "Arial", "宋体")                                                                       \
+  /* message box titles */                                                                         \
+  X(TitleMessage, "Message:", "信息：")                                                          \
+  X(TitleWarning, "Warning:", "警告：")                                                          \
+  /* input rules */                                                                                \
+  X(RuleRelationship, "Please input the number: ‘1', '3' or '9'", "请输入数字： ‘1‘，’3‘或’9'") \
+  X(RuleImportance, "Please input a number: '(0-10]'\n[0-excluded, 10-inclued]",                  \
+    "请输入一个数字：‘(0-10]’\n[0-不包括, 10-包括]")                                        \
+  X(RuleSalesPoint, "Please input the number: ‘1', '1.2' or '1.5'", "请输入数字：'1‘, ’1.2‘或’1.5'") \
+  X(RuleRating, "Please input an integer: ‘1-5'", "请输入一个整数：'1-5'")                     \
+  X(RuleDirection, "Please input the symbol: ‘+' or '-'", "请输入字符：‘+‘或’-'")              \
+  /* hints of the sheet */                                                                         \
+  X(HintImportance, "(0-10]", "(0-10]")                                                            \
+  X(HintRelationship, "1/3/9", "1/3/9")                                                            \
+  X(HintRating, "1/2/3/4/5", "1/2/3/4/5")                                                          \
+  X(HintSalesPoint, "1/1.2/1.5", "1/1.2/1.5")                                                      \
+  X(HintDirection, "+/-", "+/-")                                                                   \
+  X(HintCompetitor, "Competitor", "竞争对手")                                                    \
+  X(HintYourCompany, "Your company", "贵公司")                                                   \
+  X(HintCorner, "double click to modify", "双击可修改")                                         \
+  /* timing messages */                                                                            \
+  X(TimeSuffix, " Sec.", "秒")                                                                    \
+  X(TimeBooting, "Time Consumption (Booting): ", "耗时（启动）：")                             \
+  X(TimeCalculation, "Time Consumption (Calculation): ", "耗时（计算）：")                     \
+  X(TimeNew, "Time Consumption (New file): ", "耗时（新建文件）：")                            \
+  X(TimeOpen, "Time Consumption (Open file): ", "耗时（打开文件）：")                          \
+  X(TimeSave, "Time Consumption (Save file): ", "耗时（保存文件）：")                          \
+  X(TimeSaveAs, "Time Consumption (Save as): ", "耗时（另存为）：")                             \
+  X(TimeClearRow, "Time Comsumption (Clear 1 row): ", "耗时（清空一行）：")                    \
+  X(TimeClearColumn, "Time Comsumption (Clear 1 column): ", "耗时（清空一列）：")              \
+  X(TimeDeleteRow, "Time Comsumption (Delete 1 row): ", "耗时（删除一行）：")                  \
+  X(TimeDeleteColumn, "Time Comsumption (Delete 1 column): ", "耗时（删除一列）：")            \
+  X(TimeSnapshot, "Time Comsumption (Snapshot): ", "耗时（截取窗口）：")                       \
+  X(TimeExample, "Time Consumption (Example): ", "耗时（示例）：")                              \
+  /* main window */                                                                                \
+  X(Welcome, "Welcome to \"VLQ\"!", "欢迎使用\"VLQ\"！")                                         \
+  X(AutosaveCaption, "Autosave (interval: mins)", "自动保存（间隔：分钟）")                     \
+  X(AutosaveTip, "Please input an integer: 1-15", "输入整数：1-15")                              \
+  X(SavedManual, "Last time (Manual): ", "最近保存（手动）：")                                   \
+  X(SavedAuto, "Last time (Autosave): ", "最近保存（自动）：")                                   \
+  X(SavedManualKeyword, "Manual", "手动")                                                          \
+  X(SavedAutoKeyword, "Autosave", "自动")                                                          \
+  X(TitleOpen, "Velquor (VLQ  ", "Velquor（VLQ  ")                                              \
+  X(TitleClose, ") ", "）")                                  \
+  X(UntitledName, "Untitled.vlq", "未命名.vlq")                                                   \
+  X(PenPositive, "  Positive correlation", "  正相关")                                            \
+  X(PenNegative, "  Negative correlation", "  负相关")                                            \
+  X(PenClear, "  Clear correlation", "  清除相关性")                                              \
+  X(TipNew, "New", "新建")                                                                         \
+  X(TipOpen, "Open", "打开")                                                                       \
+  X(TipSave, "Save", "保存")                                                                       \
+  X(TipRedo, "Redo", "重复")                                                                       \
+  X(TipUndo, "Undo", "撤销")                                                                       \
+  /* analysis and charts */                                                                        \
+  X(PleaseInputData, "Please input data!", "请填入数据！")                                       \
+  X(ChartZoomIn, "double click to zoom in...", "双击放大...")                                     \
+  X(ChartZoomOut, "double click to zoom out...", "双击缩小...")                                   \
+  /* menus */                                                                                      \
+  X(MenuFile, "&F. File", "&F. 文件")                                                              \
+  X(MenuNew, "&N. New", "&N. 新建")                                                                \
+  X(MenuOpen, "&O. Open", "&O. 打开")                                                              \
+  X(MenuSave, "&S. Save", "&S. 保存")                                                              \
+  X(MenuSaveAs, "&A. Save as", "&A. 另存为")                                                      \
+  X(MenuExit, "&X. Exit", "&X. 退出")                                                              \
+  X(MenuEdit, "&E. Edit", "&E. 编辑")                                                              \
+  X(MenuUndo, "&U. Undo", "&U. 撤销")                                                              \
+  X(MenuRedo, "&R. Redo", "&R. 重做")                                                              \
+  X(MenuClearRow, "&D. Clear 1 row", "&D. 清空一行")                                              \
+  X(MenuClearColumn, "&C. Clear 1 column", "&C. 清空一列")                                        \
+  X(MenuDeleteRow, "&P. Delete 1 row", "&P. 删除一行")                                            \
+  X(MenuDeleteColumn, "&M. Delete 1 column", "&M. 删除一列")                                      \
+  X(MenuClearCorrelations, "&A. Clear correlations", "&A. 清空相关性")                           \
+  X(MenuMemo, "&N. Memo", "&N. 备忘")                                                              \
+  X(MenuView, "&V. View", "&V. 查看")                                                              \
+  X(MenuDisplayChart, "&C. Display chart", "&C. 显示图表")                                       \
+  X(MenuDisplayToolbar, "&O. Display toolbar", "&O. 显示工具条")                                \
+  X(MenuMarkRow, "&H. Mark entire row", "&H. 标记整行")                                          \
+  X(MenuMarkColumn, "&V. Mark entire column", "&V. 标记整列")                                    \
+  X(MenuMarkCorrelation, "&R. Mark correlation (right-click)", "&R. 标记相关性（右键）")        \
+  X(MenuAnalysis, "&A. Analysis", "&A. 分析")                                                      \
+  X(MenuMarkTop3, "&T. Mark top 3", "&T. 标记前三")                                              \
+  X(MenuMarkLast3, "&L. Mark last 3", "&L. 标记后三")                                            \
+  X(MenuPreviewCorrelations, "&P. Preview all correlations", "&P. 预览全部相关性")             \
+  X(MenuOutput, "&O. Output", "&O. 输出")                                                          \
+  X(MenuReport, "&G. Report", "&G. 生成报告")                                                    \
+  X(MenuSnapshot, "&W. Snapshot", "&W. 截取窗口")                                                \
+  X(MenuLanguage, "&L. Language", "&L. 语言")                                                      \
+  X(MenuChinese, "&C. 中文", "&C. 中文")                                                           \
+  X(MenuEnglish, "&E. English", "&E. English")                                                     \
+  X(MenuTheme, "&T. Theme", "&T. 主题")                                                            \
+  X(MenuGrey, "&G. Grey", "&G. 灰色")                                                              \
+  X(MenuBlue, "&B. Blue", "&B. 蓝色")                                                              \
+  X(MenuGreen, "&L. Green", "&L. 绿色")                                                            \
+  X(MenuHelp, "&H. Help", "&H. 帮助")                                                              \
+  X(MenuQuickStart, "&U. How to use", "&U. 快速入门")                                            \
+  X(MenuExample, "&E. Example (random)", "&E. 示例 (随机)")                                       \
+  X(MenuFeedback, "&F. Feedback", "&F. 问题反馈")                                                \
+  X(MenuLatestVersion, "&V. Latest version", "&V. 下载最新版")                                  \
+  X(MenuCertificate, "&S. Security certificate", "&S. 安全认证")                                \
+  X(MenuAbout, "&A. About", "&A. 关于")
+
+enum class TextId {
+#define VLQ_TEXT_ENUM(key, en, cn) key,
+  VLQ_TEXTS(VLQ_TEXT_ENUM)
+#undef VLQ_TEXT_ENUM
+      Count
+};
+
+// The text of `id` in `language`.
+std::string_view Tr(TextId id, Language language);
+// Both columns at once, for code that must recognise a text of the other language.
+std::string_view TrEnglish(TextId id);
+std::string_view TrChinese(TextId id);
+
+inline Language Other(Language language) {
+  return language == Language::English ? Language::Chinese : Language::English;
+}
+
+}  // namespace vlq

@@ -1,0 +1,173 @@
+#include "app/Workbench.h"
+
+#include <ctime>
+
+#include "sheet/InputRules.h"
+#include "sheet/Number.h"
+#include "sheet/Regions.h"
+#include "sheet/SheetLayout.h"
+
+namespace vlq {
+
+using namespace region;
+
+Clock Clock::System() {
+  Clock clock;
+  clock.tick = [] {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+  };
+  clock.localTime = [] {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+  };
+  return clock;
+}
+
+Workbench::Workbench(Shell& shell, Settings& settings, Clock clock)
+    : shell_(shell), settings_(settings), clock_(std::move(clock)) {}
+
+void Workbench::setTitle(std::string title) {
+  title_ = std::move(title);
+  shell_.setWindowTitle(title_);
+}
+
+void Workbench::setStatusText(int pane, std::string text) {
+  panes_[pane] = std::move(text);
+  shell_.setStatusText(pane, panes_[pane]);
+}
+
+std::string Workbench::untitledTitle() const {
+  return tr(TextId::TitleOpen) + std::string(kProgramVersion) + tr(TextId::TitleClose) + "- " +
+         tr(TextId::UntitledName);
+}
+
+Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
+  const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
+  return shell_.showMessage(tr(title), tr(text), icon, buttons);
+}
+
+bool Workbench::ValidateSheet() {
+  Sheet::Batch batch(sheet);
+  const std::optional<RuleFailure> failure = CheckInputRegions(sheet);
+  if (!failure) return true;
+  // Show the colours painted so far while the message is up.
+  sheet.flush();
+  message(RuleMessage(failure->rule), MessageIcon::Stop);
+  const CellPos at = failure->cell;
+  // Only the cell being edited has a known previous text; any other rejected
+  // cell (e.g. read from a file) goes back to its region's default.
+  sheet.setText(at.row, at.column, at == previousCell ? previousCellText : RegionDefault(at.row, at.column));
+  return false;
+}
+
+bool Workbench::Recalculate() {
+  Sheet::Batch batch(sheet);
+  for (const RatingSet& set : kRatingSets) {
+    std::string& caption = labels[set.label].caption;
+    if (nameSyncFromLabels) {
+      sheet.setText(set.technicalRow, kTextColumn, caption);
+    } else {
+      caption = sheet.text(set.technicalRow, kTextColumn);
+    }
+  }
+  if (!nameSyncFromLabels) shell_.refresh(kRefreshLabels);
+  columnRelationSum = SumRelations(sheet);
+  if (!ValidateSheet()) return false;
+  ComputeResults(sheet, columnRelationSum);
+  FeedCharts();
+  return true;
+}
+
+void Workbench::FeedChartPoints() {
+  Chart& customer = charts[kCustomerChart];
+  Chart& technical = charts[kTechnicalChart];
+  customer.title = sheet.text(kTechRelativeRow, kEvaluationColumn);
+  technical.title = labels[30].caption + (isEnglish() ? " " : "") + labels[31].caption;
+  for (int k = 0; k < 3; ++k) {
+    const std::string& name = sheet.text(kFirstTechRatingRow + k, kTextColumn);
+    customer.points[k] = {name, sheet.number(kSatisfactionRow, SatisfactionColumn(k + 1))};
+    technical.points[k] = {name, sheet.number(kFirstTechRatingRow + k, kEvaluationColumn)};
+  }
+  customer.points[3] = {labels[25].caption, sheet.number(kSatisfactionRow, SatisfactionColumn(4))};
+  technical.points[3] = {sheet.text(kDesignTargetRow, kTextColumn), sheet.number(kDesignTargetRow, kEvaluationColumn)};
+  shell_.refresh(kRefreshCharts);
+}
+
+void Workbench::FeedCharts() {
+  // Visibility follows View > Display chart, which the chart view reads from the menu state.
+  FeedChartPoints();
+}
+
+void Workbench::OnSheetClicked(int row, int column) {
+  cellPosition_ = std::to_string(row) + "/" + std::to_string(column);
+  shell_.refresh(kRefreshCellPosition);
+  nameSyncFromLabels = !(column == kTextColumn && row >= 24 && row <= 26);
+  if (const std::optional<TextId> hint = HintForCell(row, column)) {
+    shell_.setHint(HintTarget{HintTarget::Sheet, 0}, tr(*hint));
+  }
+}
+
+void Workbench::OnSheetMouseMove() { shell_.setHint(HintTarget{HintTarget::Sheet, 0}, ""); }
+
+std::string Workbench::TimingMessage(Operation operation) const {
+  static constexpr TextId kPrefix[] = {
+      TextId::TimeBooting,  TextId::TimeCalculation, TextId::TimeNew,         TextId::TimeOpen,
+      TextId::TimeSave,     TextId::TimeSaveAs,      TextId::TimeClearRow,    TextId::TimeClearColumn,
+      TextId::TimeDeleteRow, TextId::TimeDeleteColumn, TextId::TimeSnapshot,  TextId::TimeExample};
+  const std::uint32_t elapsed = clock_.tick() - operationStartTick;
+  return tr(kPrefix[static_cast<int>(operation)]) + WriteNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
+}
+
+void Workbench::ShowTimingMessage(Operation operation) { setStatusText(1, TimingMessage(operation)); }
+
+void Workbench::SwitchLanguage(Language language) {
+  const Language other = Other(language);
+  language_ = language;
+
+  setStatusText(0, tr(TextId::Welcome));
+  setStatusText(1, "");
+  if (std::string pane = panes_[2]; !pane.empty()) {
+    const auto relabel = [&](TextId keyword, TextId prefix) {
+      if (pane.find(Tr(keyword, other)) != std::string::npos && pane.size() >= 8) {
+        pane = tr(prefix) + pane.substr(pane.size() - 8);
+      }
+    };
+    relabel(TextId::SavedManualKeyword, TextId::SavedManual);
+    relabel(TextId::SavedAutoKeyword, TextId::SavedAuto);
+    setStatusText(2, pane);
+  }
+
+  WriteSheetCaptions(sheet, language);
+  settings_.write("Lan", language == Language::English ? "EN" : "CN");
+
+  const bool modified = isModified();
+  std::string title = title_;
+  if (title.empty() || title.find(Tr(TextId::UntitledName, other)) != std::string::npos ||
+      title.find(Tr(TextId::UntitledName, language)) != std::string::npos) {
+    title = untitledTitle() + (modified ? "*" : "");
+  } else {
+    const std::string otherPrefix = std::string(Tr(TextId::TitleOpen, other)) + std::string(kProgramVersion) +
+                                    std::string(Tr(TextId::TitleClose, other));
+    const std::string newPrefix = tr(TextId::TitleOpen) + std::string(kProgramVersion) + tr(TextId::TitleClose);
+    if (title.starts_with(otherPrefix)) title = newPrefix + title.substr(otherPrefix.size());
+  }
+  setTitle(title);
+
+  labels[1].caption = tr(TextId::LabelImportance);
+  labels[25].caption = tr(TextId::LabelCustomerTargets);
+  labels[26].caption = tr(TextId::LabelImprovementRatio);
+  labels[27].caption = tr(TextId::LabelSalesPoints);
+  labels[28].caption = tr(TextId::LabelAbsoluteWeights);
+  labels[29].caption = tr(TextId::LabelRelativeWeights);
+  labels[30].caption = tr(TextId::LabelTechnical);
+  labels[31].caption = tr(TextId::LabelEvaluation);
+
+  FeedChartPoints();
+  shell_.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
+}
+
+}  // namespace vlq

@@ -1,0 +1,52 @@
+#pragma once
+// An INI file kept in memory as its lines, so that a save touches only the
+// keys written: other sections, comments and line order survive. Keys and
+// section names match without regard to ASCII letter case; values are bytes,
+// stored exactly as given (no quoting, no blanks around "=").
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vlq {
+
+class IniFile {
+ public:
+  IniFile() = default;
+
+  // Reads the file; a missing file gives an empty document. False when the
+  // file exists but cannot be read.
+  bool load(const std::string& path);
+  // Parses text already in memory.
+  void parse(std::string_view bytes);
+
+  // The value, or nothing when the key is missing.
+  std::optional<std::string> find(std::string_view section, std::string_view key) const;
+  // The value, or "" when the key is missing.
+  std::string value(std::string_view section, std::string_view key) const {
+    return find(section, key).value_or(std::string());
+  }
+  // Replaces the value in place, or appends the key at the end of its section,
+  // or appends the section at the end of the file. Line breaks inside the value
+  // become blanks: a raw CR or LF would start a line that reads as another key.
+  void set(std::string_view section, std::string_view key, std::string_view value);
+
+  // The whole file with CR LF line ends.
+  std::string serialise() const;
+  // Writes to a temporary file in the same folder and renames it over `path`,
+  // so a failed save never leaves a half-written file. False on any failure.
+  bool save(const std::string& path) const;
+
+ private:
+  int findSection(std::string_view section) const;  // index of the header line, or -1
+  int sectionEnd(int header) const;                 // index after the section's last line
+  int findKey(int header, std::string_view key) const;
+
+  std::vector<std::string> lines_;
+};
+
+// Writes `bytes` to `path` through a temporary file and a rename.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace vlq

@@ -1,0 +1,109 @@
+#include "sheet/InputRules.h"
+
+#include "sheet/Number.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+namespace {
+
+bool IsRating(const std::string& t) {
+  return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
+}
+
+bool IsImportance(const std::string& t) {
+  if (t.empty()) return true;
+  if (t[0] < '0' || t[0] > '9') return false;
+  const double v = ReadNumber(t);
+  return v > kZeroTolerance && v - 10.0 <= kZeroTolerance;
+}
+
+bool IsSalesPoint(const std::string& t) { return t == "1" || t == "1.2" || t == "1.5"; }
+
+bool IsDirection(const std::string& t) { return t.empty() || t == "+" || t == "-"; }
+
+// Colours a relationship cell by its value; false for a value that is not allowed.
+bool PaintRelationship(Sheet& sheet, int r, int c) {
+  const std::string& t = sheet.text(r, c);
+  const Block cell{r, c, r, c};
+  Rgb fill;
+  if (t == "9") {
+    fill = colour::kRed;
+  } else if (t == "3") {
+    fill = colour::kBlue;
+  } else if (t == "1") {
+    fill = colour::kDarkGrey;
+  } else if (t.empty()) {
+    sheet.setBackground(cell, colour::kWhite);
+    return true;
+  } else {
+    return false;
+  }
+  // Text in the fill colour: the matrix shows solid blocks, not digits.
+  sheet.setBackground(cell, fill);
+  sheet.setForeground(cell, fill);
+  return true;
+}
+
+}  // namespace
+
+std::optional<RuleFailure> CheckInputRegions(Sheet& sheet) {
+  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
+    for (int j = 1; j <= kTechnicalCount; ++j)
+      if (!PaintRelationship(sheet, r, TechColumn(j))) return RuleFailure{{r, TechColumn(j)}, Rule::Relationship};
+
+  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
+    if (!IsImportance(sheet.text(r, kImportanceColumn)))
+      return RuleFailure{{r, kImportanceColumn}, Rule::Importance};
+    if (!IsSalesPoint(sheet.text(r, kSalesPointColumn)))
+      return RuleFailure{{r, kSalesPointColumn}, Rule::SalesPoint};
+  }
+
+  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
+    for (int k = 1; k <= 4; ++k)
+      if (!IsRating(sheet.text(r, RatingColumn(k)))) return RuleFailure{{r, RatingColumn(k)}, Rule::Rating};
+
+  for (int j = 1; j <= kTechnicalCount; ++j)
+    if (!IsDirection(sheet.text(kDirectionRow, TechColumn(j))))
+      return RuleFailure{{kDirectionRow, TechColumn(j)}, Rule::Direction};
+
+  for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
+    for (int j = 1; j <= kTechnicalCount; ++j)
+      if (!IsRating(sheet.text(r, TechColumn(j)))) return RuleFailure{{r, TechColumn(j)}, Rule::Rating};
+
+  return std::nullopt;
+}
+
+TextId RuleMessage(Rule rule) {
+  switch (rule) {
+    case Rule::Relationship: return TextId::RuleRelationship;
+    case Rule::Importance: return TextId::RuleImportance;
+    case Rule::SalesPoint: return TextId::RuleSalesPoint;
+    case Rule::Rating: return TextId::RuleRating;
+    case Rule::Direction: return TextId::RuleDirection;
+  }
+  return TextId::RuleRating;
+}
+
+std::string RegionDefault(int row, int column) {
+  return IsCustomerRow(row) && column == kSalesPointColumn ? "1" : "";
+}
+
+std::optional<TextId> HintForCell(int r, int c) {
+  if (IsCustomerRow(r)) {
+    if (c == kImportanceColumn) return TextId::HintImportance;
+    if (c >= 21 && c <= 78) return TextId::HintRelationship;
+    if (c >= 81 && c <= 90) return TextId::HintRating;
+    if (c == kSalesPointColumn) return TextId::HintSalesPoint;
+  }
+  if (r == kDirectionRow && c >= 20 && c <= 78) return TextId::HintDirection;
+  if (r >= 24 && r <= 27 && c >= 21 && c <= 78) return TextId::HintRating;
+  if (c == 0 && (r == 24 || r == 25)) return TextId::HintCompetitor;
+  if (c == 0 && r == 26) return TextId::HintYourCompany;
+  if (c == 0 && r == 1) return TextId::HintCorner;
+  return std::nullopt;
+}
+
+}  // namespace vlq

@@ -1,0 +1,81 @@
+#pragma once
+// A scripted stand-in for the screen: records what the logic shows and answers
+// prompts from a queue that the test fills.
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Shell.h"
+#include "app/Workbench.h"
+
+namespace vlq::test {
+
+struct ShownMessage {
+  std::string title;
+  std::string text;
+  MessageIcon icon;
+  MessageButtons buttons;
+};
+
+class FakeShell : public Shell {
+ public:
+  Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                     MessageButtons buttons) override {
+    messages.push_back({title, text, icon, buttons});
+    if (answers.empty()) return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
+                                    ? Answer::Yes
+                                    : Answer::Ok;
+    const Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::optional<std::string> askText(const std::string& prompt, const std::string& initial) override {
+    prompts.push_back({prompt, initial});
+    if (textAnswers.empty()) return std::nullopt;
+    auto a = textAnswers.front();
+    textAnswers.pop_front();
+    return a;
+  }
+  void setWindowTitle(const std::string& title) override { titles.push_back(title); }
+  void setStatusText(int pane, const std::string& text) override { status[pane] = text; }
+  void setHint(HintTarget target, const std::string& text) override { hints.push_back({target, text}); }
+  void setBusy(bool busy) override { busyChanges.push_back(busy); }
+  void refresh(unsigned what) override { refreshed |= what; }
+
+  std::vector<ShownMessage> messages;
+  std::deque<Answer> answers;
+  std::vector<std::pair<std::string, std::string>> prompts;
+  std::deque<std::optional<std::string>> textAnswers;
+  std::vector<std::string> titles;
+  std::map<int, std::string> status;
+  std::vector<std::pair<HintTarget, std::string>> hints;
+  std::vector<bool> busyChanges;
+  unsigned refreshed = 0;
+};
+
+class MemorySettings : public Settings {
+ public:
+  std::string read(const std::string& key) const override {
+    auto it = values.find(key);
+    return it == values.end() ? std::string() : it->second;
+  }
+  void write(const std::string& key, const std::string& value) override { values[key] = value; }
+  std::map<std::string, std::string> values;
+};
+
+// A clock that moves only when the test says so.
+struct ManualClock {
+  std::uint32_t now = 0;
+  std::tm local{};
+  Clock clock() {
+    Clock c;
+    c.tick = [this] { return now; };
+    c.localTime = [this] { return local; };
+    return c;
+  }
+};
+
+}  // namespace vlq::test

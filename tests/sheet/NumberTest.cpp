@@ -1,0 +1,61 @@
+#include "sheet/Number.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vlq {
+namespace {
+
+TEST(ReadNumber, TakesTheLongestNumericPrefix) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      {"", 0},         {"abc", 0},        {"5", 5},          {"  7.5", 7.5},   {"\t3", 3},
+      {"5abc", 5},     {"-2.5x", -2.5},   {"+4", 4},         {".5", 0.5},      {"5.", 5},
+      {"1e3", 1000},   {"1e", 1},         {"1e+", 1},        {"2E-2", 0.02},   {"-", 0},
+      {".", 0},        {"1.2.3", 1.2},    {"0.0", 0},        {"10", 10},       {"1,5", 1},
+      {"inf", 0},      {"nan", 0},        {"0x10", 0},       {"１", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(ReadNumber, OverflowSaturatesAndUnderflowIsZero) {
+  EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
+  EXPECT_EQ(ReadNumber("1e-999"), 0.0);
+}
+
+TEST(WriteNumber, UsesThirteenSignificantDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {2.0, "2"},        {10.002, "10.002"},   {0.016, "0.016"},      {1.5, "1.5"},
+      {0, "0"},          {45, "45"},           {1.0 / 3, "0.3333333333333"}, {1e20, "1e+20"},
+      {-0.4, "-0.4"},    {123456789.125, "123456789.125"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WriteNumber(c.value), c.text) << c.value;
+}
+
+TEST(Round3, RoundsHalfAwayFromZeroWithANudge) {
+  const struct {
+    double in, out;
+  } cases[] = {
+      {0.0005, 0.001}, {1.0005, 1.001}, {1.0004, 1.0},   {5.0 / 3, 1.667}, {2.0, 2.0},
+      {-0.0005, -0.001}, {-1.2344, -1.234}, {0.1 + 0.2, 0.3}, {12.0, 12.0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round3(c.in), c.out) << c.in;
+}
+
+TEST(ZeroTolerance, CountsTinyValuesAsZero) {
+  EXPECT_TRUE(IsZero(0));
+  EXPECT_TRUE(IsZero(1e-7));
+  EXPECT_TRUE(IsZero(-1e-7));
+  EXPECT_FALSE(IsZero(1.1e-7));
+  EXPECT_EQ(Truncate(2.9), 2);
+  EXPECT_EQ(Truncate(-2.9), -2);
+}
+
+}  // namespace
+}  // namespace vlq
