@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between the logic's plain types and Qt's.
+
+#include <QColor>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "sheet/Sheet.h"
+
+namespace vlq::ui {
+
+inline QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::string FromQt(const QString& text) { return text.toStdString(); }
+inline QColor ToQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
+
+}  // namespace vlq::ui
