@@ -75,9 +75,10 @@ bool Workbench::Recalculate() {
     }
   }
   if (!nameSyncFromLabels) shell_.refresh(kRefreshLabels);
-  columnRelationSum = SumRelations(sheet);
+  const MatrixInputs inputs = ReadInputs(sheet);
+  columnRelationSum = SumRelations(inputs);
   if (!ValidateSheet()) return false;
-  ComputeResults(sheet, columnRelationSum);
+  ComputeResults(sheet, inputs, columnRelationSum);
   FeedCharts();
   return true;
 }

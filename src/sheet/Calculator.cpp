@@ -1,17 +1,30 @@
 #include "sheet/Calculator.h"
 
 #include "sheet/Number.h"
-#include "sheet/Regions.h"
 
 namespace vlq {
 
 using namespace region;
 
-ColumnRelationSum SumRelations(const Sheet& sheet) {
+MatrixInputs ReadInputs(const Sheet& sheet) {
+  MatrixInputs in;
+  for (int i = 1; i <= kCustomerCount; ++i) {
+    const int r = CustomerRow(i);
+    in.importance[i] = sheet.number(r, kImportanceColumn);
+    in.salesPoint[i] = sheet.number(r, kSalesPointColumn);
+    for (int k = 1; k <= 4; ++k) in.rating[i][k] = sheet.number(r, RatingColumn(k));
+    for (int j = 1; j <= kTechnicalCount; ++j) in.relation[i][j] = sheet.number(r, TechColumn(j));
+  }
+  for (int k = 1; k <= 4; ++k)
+    for (int j = 1; j <= kTechnicalCount; ++j) in.technicalRating[k][j] = sheet.number(23 + k, TechColumn(j));
+  return in;
+}
+
+ColumnRelationSum SumRelations(const MatrixInputs& in) {
   ColumnRelationSum sums{};
   for (int j = 1; j <= kTechnicalCount; ++j) {
     double sum = 0;
-    for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) sum += sheet.number(r, TechColumn(j));
+    for (int i = 1; i <= kCustomerCount; ++i) sum += in.relation[i][j];
     sums[j] = Truncate(sum);
   }
   return sums;
@@ -19,27 +32,31 @@ ColumnRelationSum SumRelations(const Sheet& sheet) {
 
 namespace {
 
-bool HasOwnAndTarget(const Sheet& sheet, int r) {
-  return !IsZero(sheet.number(r, kOwnColumn)) && !IsZero(sheet.number(r, kTargetColumn));
+constexpr int kOwn = 3;
+constexpr int kTarget = 4;
+
+bool HasOwnAndTarget(const MatrixInputs& in, int i) {
+  return !IsZero(in.rating[i][kOwn]) && !IsZero(in.rating[i][kTarget]);
 }
 
-void CustomerWeights(Sheet& sheet) {
-  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
-    if (HasOwnAndTarget(sheet, r)) {
-      sheet.setNumber(r, kRatioColumn, Round3(sheet.number(r, kTargetColumn) / sheet.number(r, kOwnColumn)));
-      const double weight =
-          sheet.number(r, kImportanceColumn) * sheet.number(r, kRatioColumn) * sheet.number(r, kSalesPointColumn);
-      sheet.setNumber(r, kAbsoluteColumn, Round3(weight));
+void CustomerWeights(Sheet& sheet, const MatrixInputs& in) {
+  double total = 0;
+  for (int i = 1; i <= kCustomerCount; ++i) {
+    const int r = CustomerRow(i);
+    if (HasOwnAndTarget(in, i)) {
+      sheet.setNumber(r, kRatioColumn, Round3(in.rating[i][kTarget] / in.rating[i][kOwn]));
+      const double ratio = sheet.number(r, kRatioColumn);  // as written, rounded
+      sheet.setNumber(r, kAbsoluteColumn, Round3(in.importance[i] * ratio * in.salesPoint[i]));
     } else {
       sheet.setText(r, kRatioColumn, "1");
       sheet.setText(r, kAbsoluteColumn, "0");
     }
+    total += sheet.number(r, kAbsoluteColumn);
   }
-  double total = 0;
-  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) total += sheet.number(r, kAbsoluteColumn);
-  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
+  for (int i = 1; i <= kCustomerCount; ++i) {
+    const int r = CustomerRow(i);
     // A row with both ratings but no importance has weight 0, so the total can be 0.
-    if (HasOwnAndTarget(sheet, r) && !IsZero(total)) {
+    if (HasOwnAndTarget(in, i) && !IsZero(total)) {
       sheet.setNumber(r, kRelativeColumn, Round3(sheet.number(r, kAbsoluteColumn) / total));
     } else {
       sheet.setText(r, kRelativeColumn, "0");
@@ -47,24 +64,21 @@ void CustomerWeights(Sheet& sheet) {
   }
 }
 
-void TechnicalWeights(Sheet& sheet) {
+void TechnicalWeights(Sheet& sheet, const MatrixInputs& in) {
   bool anyImportance = false;
-  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
-    anyImportance = anyImportance || !IsZero(sheet.number(r, kImportanceColumn));
+  for (int i = 1; i <= kCustomerCount; ++i) anyImportance = anyImportance || !IsZero(in.importance[i]);
+  double total = 0;
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = TechColumn(j);
     if (anyImportance) {
       double weight = 0;
-      for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
-        weight += sheet.number(r, kImportanceColumn) * sheet.number(r, c);
+      for (int i = 1; i <= kCustomerCount; ++i) weight += in.importance[i] * in.relation[i][j];
       sheet.setNumber(kTechAbsoluteRow, c, weight);
     } else {
       sheet.setText(kTechAbsoluteRow, c, "0");
     }
-    sheet.setText(kTechRelativeRow, c, "0");
+    total += sheet.number(kTechAbsoluteRow, c);
   }
-  double total = 0;
-  for (int j = 1; j <= kTechnicalCount; ++j) total += sheet.number(kTechAbsoluteRow, TechColumn(j));
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = TechColumn(j);
     if (!IsZero(total)) {
@@ -75,18 +89,16 @@ void TechnicalWeights(Sheet& sheet) {
   }
 }
 
-void SatisfactionAndEvaluation(Sheet& sheet, const ColumnRelationSum& sums) {
+void SatisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const ColumnRelationSum& sums) {
   std::int32_t total = 0;
   for (int j = 1; j <= kTechnicalCount; ++j) total += sums[j];
   double importanceSum = 0;
-  for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) importanceSum += sheet.number(r, kImportanceColumn);
+  for (int i = 1; i <= kCustomerCount; ++i) importanceSum += in.importance[i];
 
   for (int k = 1; k <= 4; ++k) {
-    const int ratingColumn = RatingColumn(k);
     if (!IsZero(importanceSum)) {
       double weighted = 0;
-      for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
-        weighted += sheet.number(r, kImportanceColumn) * sheet.number(r, ratingColumn);
+      for (int i = 1; i <= kCustomerCount; ++i) weighted += in.importance[i] * in.rating[i][k];
       sheet.setNumber(kSatisfactionRow, SatisfactionColumn(k), Round3(weighted / 5 / importanceSum));
     } else {
       sheet.setText(kSatisfactionRow, SatisfactionColumn(k), "0");
@@ -95,7 +107,7 @@ void SatisfactionAndEvaluation(Sheet& sheet, const ColumnRelationSum& sums) {
     const int row = 23 + k;
     if (total != 0) {
       double weighted = 0;
-      for (int j = 1; j <= kTechnicalCount; ++j) weighted += sheet.number(row, TechColumn(j)) * sums[j];
+      for (int j = 1; j <= kTechnicalCount; ++j) weighted += in.technicalRating[k][j] * sums[j];
       sheet.setNumber(row, kEvaluationColumn, Round3(weighted / 5 / total));
     } else {
       sheet.setText(row, kEvaluationColumn, "0");
@@ -105,11 +117,11 @@ void SatisfactionAndEvaluation(Sheet& sheet, const ColumnRelationSum& sums) {
 
 }  // namespace
 
-void ComputeResults(Sheet& sheet, const ColumnRelationSum& sums) {
+void ComputeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums) {
   Sheet::Batch batch(sheet);
-  CustomerWeights(sheet);
-  TechnicalWeights(sheet);
-  SatisfactionAndEvaluation(sheet, sums);
+  CustomerWeights(sheet, inputs);
+  TechnicalWeights(sheet, inputs);
+  SatisfactionAndEvaluation(sheet, inputs, sums);
 }
 
 }  // namespace vlq

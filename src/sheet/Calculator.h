@@ -4,18 +4,31 @@
 #include <array>
 #include <cstdint>
 
+#include "sheet/Regions.h"
 #include "sheet/Sheet.h"
 
 namespace vlq {
 
 // Element j (1..20) holds the sum of technical requirement j's relationships.
-using ColumnRelationSum = std::array<std::int32_t, 21>;
+using ColumnRelationSum = std::array<std::int32_t, region::kTechnicalCount + 1>;
 
-ColumnRelationSum SumRelations(const Sheet& sheet);
+// Every input of the matrix read as a number once; indices are 1-based
+// (customer requirement i, technical requirement j, party k = A, B, own, target).
+struct MatrixInputs {
+  std::array<double, region::kCustomerCount + 1> importance{};
+  std::array<double, region::kCustomerCount + 1> salesPoint{};
+  std::array<std::array<double, 5>, region::kCustomerCount + 1> rating{};
+  std::array<std::array<double, region::kTechnicalCount + 1>, region::kCustomerCount + 1> relation{};
+  // Technical ratings of A, B, own company and the design target (k = 1..4).
+  std::array<std::array<double, region::kTechnicalCount + 1>, 5> technicalRating{};
+};
+
+MatrixInputs ReadInputs(const Sheet& sheet);
+ColumnRelationSum SumRelations(const MatrixInputs& inputs);
 
 // Improvement ratios, customer and technical weights, customer satisfaction and
 // technical evaluation, in that order. Each step reads back the rounded values
 // that the earlier steps wrote, so the figures on screen add up.
-void ComputeResults(Sheet& sheet, const ColumnRelationSum& sums);
+void ComputeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums);
 
 }  // namespace vlq

@@ -26,24 +26,22 @@ bool IsDirection(const std::string& t) { return t.empty() || t == "+" || t == "-
 
 // Colours a relationship cell by its value; false for a value that is not allowed.
 bool PaintRelationship(Sheet& sheet, int r, int c) {
-  const std::string& t = sheet.text(r, c);
-  const Block cell{r, c, r, c};
-  Rgb fill;
-  if (t == "9") {
-    fill = colour::kRed;
-  } else if (t == "3") {
-    fill = colour::kBlue;
-  } else if (t == "1") {
-    fill = colour::kDarkGrey;
-  } else if (t.empty()) {
-    sheet.setBackground(cell, colour::kWhite);
+  const Cell& cell = sheet.cell(r, c);
+  const std::string& t = cell.text;
+  if (t.empty()) {
+    sheet.setCellColours(r, c, colour::kWhite, cell.look.foreground);
     return true;
-  } else {
-    return false;
+  }
+  if (t.size() != 1) return false;
+  Rgb fill;
+  switch (t[0]) {
+    case '9': fill = colour::kRed; break;
+    case '3': fill = colour::kBlue; break;
+    case '1': fill = colour::kDarkGrey; break;
+    default: return false;
   }
   // Text in the fill colour: the matrix shows solid blocks, not digits.
-  sheet.setBackground(cell, fill);
-  sheet.setForeground(cell, fill);
+  sheet.setCellColours(r, c, fill, fill);
   return true;
 }
 

@@ -8,9 +8,63 @@ namespace vlq {
 
 namespace {
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+// Whether `value` is the double nearest to whole / 1000.
+bool WriteNumberIsExact(long long whole, double value) {
+  return static_cast<double>(whole) / 1000.0 == value;
+}
+
+// whole / 1000 in decimal, trailing zeros of the fraction dropped.
+std::string FormatThousandths(long long whole) {
+  char buffer[32];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  const bool negative = whole < 0;
+  unsigned long long magnitude =
+      negative ? 0ull - static_cast<unsigned long long>(whole) : static_cast<unsigned long long>(whole);
+  unsigned fraction = static_cast<unsigned>(magnitude % 1000);
+  magnitude /= 1000;
+  if (fraction != 0) {
+    int digits = 3;
+    while (fraction % 10 == 0) fraction /= 10, --digits;
+    for (int i = 0; i < digits; ++i, fraction /= 10) *--p = static_cast<char>('0' + fraction % 10);
+    *--p = '.';
+  }
+  do {
+    *--p = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) *--p = '-';
+  return std::string(p, end);
+}
+
+// Plain decimals of up to 15 digits without exponent, the usual cell content:
+// the digits form an exact integer and one division by an exact power of ten
+// rounds correctly, so the result equals the general parser's.
+bool ReadPlainDecimal(const char* first, const char* last, double& value) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  long long mantissa = 0;
+  int digits = 0;
+  int decimals = -1;
+  for (const char* p = first; p < last; ++p) {
+    if (*p == '.') {
+      decimals = 0;
+      continue;
+    }
+    if (*p == 'e' || *p == 'E') return false;
+    if (++digits > 15) return false;
+    mantissa = mantissa * 10 + (*p - '0');
+    if (decimals >= 0) ++decimals;
+  }
+  value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
+  return true;
+}
+
 }  // namespace
 
 double ReadNumber(std::string_view text) {
+  // Most cells hold one digit or nothing.
+  if (text.size() <= 1) return text.size() == 1 && IsDigit(text[0]) ? text[0] - '0' : 0.0;
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -38,6 +92,7 @@ double ReadNumber(std::string_view text) {
   double value = 0.0;
   const char* first = text.data() + mantissa;
   const char* last = text.data() + end;
+  if (ReadPlainDecimal(first, last, value)) return negative ? -value : value;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Same outcome as strtod: overflow saturates, underflow gives zero.
@@ -56,6 +111,17 @@ double ReadNumber(std::string_view text) {
 }
 
 std::string WriteNumber(double value) {
+  // Computed cells hold whole numbers or three decimals. Below 1e9 those have at
+  // most 12 significant digits, so "%.13g" prints them exactly as below; the
+  // general formatter handles everything else.
+  const double thousandths = value * 1000.0;
+  if (std::fabs(value) < 1e9) {
+    const double n = std::nearbyint(thousandths);
+    if (n == thousandths || std::fabs(n - thousandths) <= std::fabs(thousandths) * 1e-15) {
+      const long long whole = static_cast<long long>(n);
+      if (whole != 0 && WriteNumberIsExact(whole, value)) return FormatThousandths(whole);
+    }
+  }
   char buffer[64];
   auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
                                  std::chars_format::general, 13);

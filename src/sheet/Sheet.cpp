@@ -68,6 +68,14 @@ void Sheet::setReadOnly(Block b, bool readOnly) {
   forBlock(b, [&](Cell& cell) { return std::exchange(cell.readOnly, readOnly) != readOnly; });
 }
 
+void Sheet::setCellColours(int r, int c, Rgb background, Rgb foreground) {
+  CellLook& look = cells_[Index(r, c)].look;
+  if (look.background == background && look.foreground == foreground) return;
+  look.background = background;
+  look.foreground = foreground;
+  touch(r, c);
+}
+
 void Sheet::merge(Block b) {
   b = Clip(b);
   if (b.top == b.bottom && b.left == b.right) return;

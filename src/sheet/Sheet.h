@@ -94,6 +94,8 @@ class Sheet {
   void setAlign(Block b, Align align);
   void setWrap(Block b, bool wrap);
   void setReadOnly(Block b, bool readOnly);
+  // One cell's fill and text colour at once (the relationship colouring).
+  void setCellColours(int r, int c, Rgb background, Rgb foreground);
   bool isReadOnly(int r, int c) const { return cells_[Index(r, c)].readOnly; }
 
   // A merged block shows the text and look of its top-left cell.

@@ -33,7 +33,9 @@ TEST(InputRules, AcceptedAndRejectedTextsPerRegion) {
     sheet.setText(c.r, c.c, c.text);
     const auto failure = CheckInputRegions(sheet);
     EXPECT_EQ(!failure.has_value(), c.accepted) << c.r << "," << c.c << " \"" << c.text << '"';
-    if (failure) EXPECT_EQ(failure->cell, (CellPos{c.r, c.c}));
+    if (failure) {
+      EXPECT_EQ(failure->cell, (CellPos{c.r, c.c}));
+    }
   }
 }
 

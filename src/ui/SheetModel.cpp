@@ -1,0 +1,106 @@
+#include "ui/SheetModel.h"
+
+#include <QBrush>
+
+#include "ui/QtConvert.h"
+
+namespace vlq::ui {
+
+namespace {
+
+Qt::Alignment ToQtAlignment(Align align) {
+  switch (align) {
+    case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+SheetModel::SheetModel(Sheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet), defaultFamily_(QFont().family()) {
+  sheet_.setListener([this](const Sheet::ChangeSet& changes) { onSheetChanged(changes); });
+}
+
+SheetModel::~SheetModel() { sheet_.setListener(nullptr); }
+
+void SheetModel::setDefaultFontFamily(const QString& family) {
+  if (family == defaultFamily_) return;
+  defaultFamily_ = family;
+  emit dataChanged(index(0, 0), index(Sheet::kRows - 1, Sheet::kColumns - 1), {Qt::FontRole});
+}
+
+QFont SheetModel::fontOf(int row, int column) const {
+  const CellLook& look = sheet_.cell(row, column).look;
+  QFont font(look.face.empty() ? defaultFamily_ : ToQt(look.face));
+  // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
+  font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
+  font.setBold(look.style & kBold);
+  font.setItalic(look.style & kItalic);
+  font.setUnderline(look.style & kUnderline);
+  font.setStrikeOut(look.style & kStrikeOut);
+  return font;
+}
+
+int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Sheet::kRows; }
+
+int SheetModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : Sheet::kColumns;
+}
+
+QVariant SheetModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+  const int r = index.row();
+  const int c = index.column();
+  const Cell& cell = sheet_.cell(r, c);
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole:
+      return ToQt(cell.text);
+    case Qt::BackgroundRole:
+      return QBrush(ToQColor(cell.look.background));
+    case Qt::ForegroundRole:
+      return QBrush(ToQColor(cell.look.foreground));
+    case Qt::FontRole:
+      return fontOf(r, c);
+    case Qt::TextAlignmentRole:
+      return static_cast<int>(ToQtAlignment(cell.look.align));
+    case kWrapRole:
+      return cell.look.wrap;
+    default:
+      return {};
+  }
+}
+
+bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (role != Qt::EditRole) return false;
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return false;
+  const int r = index.row();
+  const int c = index.column();
+  if (sheet_.isReadOnly(r, c)) return false;
+  // The sheet announces a real change through the listener (dataChanged).
+  sheet_.setText(r, c, FromQt(value.toString()));
+  // Emitted even for an unchanged text: the edit cycle runs after every edit.
+  emit cellEdited(r, c);
+  return true;
+}
+
+Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (!sheet_.isReadOnly(index.row(), index.column())) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+void SheetModel::onSheetChanged(const Sheet::ChangeSet& changes) {
+  // Spans and widths first, so that the repaint below already uses them.
+  if (changes.layout) emit sheetLayoutChanged();
+  const Block& b = changes.bounds;
+  emit dataChanged(index(b.top, b.left), index(b.bottom, b.right));
+}
+
+}  // namespace vlq::ui

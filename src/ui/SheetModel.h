@@ -1,0 +1,53 @@
+#pragma once
+// The Qt table model over the sheet. It copies nothing: every role is read
+// from the vlq::Sheet when asked, and the sheet's change sets arrive as one
+// dataChanged each.
+
+#include <QAbstractTableModel>
+#include <QFont>
+#include <QString>
+
+#include "sheet/Sheet.h"
+
+namespace vlq::ui {
+
+class SheetModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  // bool: the cell is drawn word-wrapped, line by line.
+  static constexpr int kWrapRole = Qt::UserRole + 1;
+  static constexpr int kDefaultPixelSize = 13;
+
+  // The model becomes the sheet's listener; the sheet must outlive it.
+  explicit SheetModel(Sheet& sheet, QObject* parent = nullptr);
+  ~SheetModel() override;
+
+  Sheet& sheet() { return sheet_; }
+  const Sheet& sheet() const { return sheet_; }
+
+  // Face used by cells whose own face is empty.
+  void setDefaultFontFamily(const QString& family);
+  const QString& defaultFontFamily() const { return defaultFamily_; }
+  QFont fontOf(int row, int column) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ signals:
+  // The in-place editor stored a text in (row, column); the sheet already holds it.
+  void cellEdited(int row, int column);
+  // Merges or column widths changed: views re-apply spans and widths.
+  void sheetLayoutChanged();
+
+ private:
+  void onSheetChanged(const Sheet::ChangeSet& changes);
+
+  Sheet& sheet_;
+  QString defaultFamily_;
+};
+
+}  // namespace vlq::ui

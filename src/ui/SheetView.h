@@ -1,0 +1,80 @@
+#pragma once
+// The grid on screen: shows a SheetModel with the sheet's merges as spans and
+// its column widths in units of w, and reports the user's mouse and keyboard
+// actions to the main window, which runs the logic.
+
+#include <QColor>
+#include <QPoint>
+#include <QTableView>
+
+#include "sheet/Sheet.h"
+
+namespace vlq::ui {
+
+class SheetModel;
+
+class SheetView : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit SheetView(SheetModel& model, QWidget* parent = nullptr);
+
+  // Column c becomes sheet.columnUnits(c) * w wide; every row is h high.
+  void setUnits(int w, int h);
+  int unitWidth() const { return unitWidth_; }
+  int rowHeightUnits() const { return rowHeight_; }
+  // Width and height of the whole sheet at the current units.
+  QSize sheetSize() const;
+  QSize sizeHint() const override;
+
+  void setCurrentCellColour(const QColor& colour);
+  const QColor& currentCellColour() const { return currentColour_; }
+  void setGridColour(const QColor& colour);
+  const QColor& gridColour() const { return gridColour_; }
+
+  // {-1, -1} when there is no current cell.
+  CellPos currentCell() const;
+  void moveCurrentCell(int row, int column);
+  // Top-left cell of the merged block that holds the current cell.
+  CellPos currentAnchor() const;
+
+  // Re-reads spans and widths from the sheet.
+  void applyLayout();
+
+ signals:
+  // The in-place editor is about to open on (row, column); the sheet still holds the old text.
+  void editingStarted(int row, int column);
+  void cellClicked(int row, int column);
+  // Emitted before the view's own double-click handling, so that a cell made
+  // editable by the handler opens its editor on this same double click.
+  void cellDoubleClicked(int row, int column);
+  void mouseMoved();
+  void rightPressed(QPoint globalPos);
+  void rightReleased();
+  void deletePressed();
+  void focusLost();
+  void currentCellChanged(int row, int column);
+
+ protected:
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int spanWidth(const Block& span) const;
+  // The first shown block from (row, column) on, stepping by `step` columns.
+  QModelIndex shownCellFrom(int row, int column, int step) const;
+
+  SheetModel& model_;
+  int unitWidth_ = 18;
+  int rowHeight_ = 20;
+  QColor currentColour_{0x80, 0x80, 0x80};
+  QColor gridColour_{0xD0, 0xD0, 0xD0};
+};
+
+}  // namespace vlq::ui
