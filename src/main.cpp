@@ -1,10 +1,32 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "app/SettingsFile.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+// "config.ini" beside the program, or in the user's configuration folder when
+// the program's folder cannot be written (an installed program).
+QString SettingsPath() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const QFileInfo folder(programFolder);
+  if (folder.isWritable()) return programFolder + "/config.ini";
+  const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  QDir().mkpath(configFolder);
+  return configFolder + "/config.ini";
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::uint32_t startTick = vlq::Clock::System().tick();
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Velquor");
-  window.showMaximized();
+  QApplication::setApplicationName("velquor");
+  vlq::SettingsFile settings(SettingsPath().toStdString());
+  vlq::ui::MainWindow window(settings, startTick);
+  window.show();
   return app.exec();
 }

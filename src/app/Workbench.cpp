@@ -1,6 +1,10 @@
 #include "app/Workbench.h"
 
+#include <cstdio>
 #include <ctime>
+
+#include "analysis/Marking.h"
+#include "app/Themes.h"
 
 #include "sheet/InputRules.h"
 #include "sheet/Number.h"
@@ -99,7 +103,7 @@ void Workbench::FeedChartPoints() {
 }
 
 void Workbench::FeedCharts() {
-  // Visibility follows View > Display chart, which the chart view reads from the menu state.
+  chartsVisible = menus.showChart;
   FeedChartPoints();
 }
 
@@ -169,6 +173,76 @@ void Workbench::SwitchLanguage(Language language) {
 
   FeedChartPoints();
   shell_.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
+}
+
+void Workbench::StartUp(std::uint32_t startTick) {
+  operationStartTick = startTick;
+  nameSyncFromLabels = true;
+  menus.undoEnabled = false;
+  menus.redoEnabled = false;
+  sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, colour::kWhite);
+  ApplyStoredTheme(*this);
+  menus.showChart = true;
+  menus.markTop3 = false;
+  menus.markLast3 = false;
+  toolbarEnabled[3] = false;
+  for (int k = 2; k <= 24; ++k) labels[k].caption.clear();
+  LayoutSheet(sheet);
+  SwitchLanguage(settings_.read("Lan") == "EN" ? Language::English : Language::Chinese);
+  MarkReadOnlyCells(sheet);
+  setStatusText(0, tr(TextId::Welcome));
+  ShowTimingMessage(Operation::Booting);
+  shell_.refresh(kRefreshAll);
+}
+
+void Workbench::setAutosaveInterval(std::string text) {
+  autosaveText_ = std::move(text);
+  autosavePeriodMs_ = 0;
+  shell_.refresh(kRefreshToolbar);
+}
+
+void Workbench::OnLabelMouseMove(int label) {
+  std::string tip;
+  const std::string& caption = labels[label].caption;
+  if (label == 1) {
+    if (caption.empty()) return;
+    tip = caption;
+  } else if (label >= 2 && label <= 24) {
+    tip = caption.empty() ? tr(TextId::LabelEmptyTip) : caption;
+  } else if (label >= 25 && label <= 29) {
+    tip = caption;
+  } else if (label == 30 || label == 31) {
+    tip = labels[30].caption + (isEnglish() ? " " : "") + labels[31].caption;
+  } else {
+    return;
+  }
+  shell_.setHint(HintTarget{HintTarget::Label, label}, tip);
+}
+
+void Workbench::OnChartDoubleClicked() {
+  chartView = chartView == ChartView::Enlarged ? ChartView::Small : ChartView::Enlarged;
+  shell_.refresh(kRefreshCharts);
+}
+
+void Workbench::OnChartMouseMove(int chart) {
+  shell_.setHint(HintTarget{HintTarget::Chart, chart}, tr(chartView == ChartView::Enlarged ? TextId::ChartZoomOut : TextId::ChartZoomIn));
+}
+
+std::string Workbench::ClockText() const {
+  const std::tm t = clock_.localTime();
+  char text[48];
+  std::snprintf(text, sizeof text, "%d/%d/%d  %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
+  return text;
+}
+
+void Workbench::ClearPairHighlight() {
+  for (int k = 2; k <= 21; ++k) {
+    labels[k].gradient.reset();
+    labels[k].background = colour::kWhite;
+    labels[k].textColour = colour::kBlack;
+  }
+  shell_.refresh(kRefreshLabels);
 }
 
 }  // namespace vlq

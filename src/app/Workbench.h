@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/ChartGeometry.h"
 #include "app/Shell.h"
 #include "app/Texts.h"
 #include "sheet/Calculator.h"
@@ -88,7 +89,8 @@ class Workbench {
   Sheet sheet;
   std::array<CaptionLabel, kLabelCount + 1> labels;  // 1..31
   std::array<Chart, 2> charts;
-  bool chartsEnlarged = false;
+  ChartView chartView = ChartView::StartUp;
+  bool chartsVisible = true;
   MenuState menus;
   std::array<bool, 6> toolbarEnabled{false, true, true, true, true, true};  // buttons 1..5
 
@@ -137,7 +139,26 @@ class Workbench {
   // Language > English / 中文 (also run once at start-up).
   void SwitchLanguage(Language language);
 
-  void setLanguageForStartup(Language language) { language_ = language; }
+  // The whole start-up of the editor's state, after the window has laid out
+  // its controls: theme, menus, sheet layout, language, read-only cells and the
+  // status texts. `startTick` is when the program began.
+  void StartUp(std::uint32_t startTick);
+
+  // Text of the autosave interval box; changing it restarts or stops the autosave.
+  const std::string& autosaveText() const { return autosaveText_; }
+  int autosavePeriodMs() const { return autosavePeriodMs_; }
+  void setAutosaveInterval(std::string text);
+
+  // Mouse over caption label k: its tooltip.
+  void OnLabelMouseMove(int label);
+  // Charts: a double click toggles both between the small and the enlarged view.
+  void OnChartDoubleClicked();
+  void OnChartMouseMove(int chart);
+  // Status pane 3: year/month/day, two blanks, hh:mm:ss.
+  std::string ClockText() const;
+  void OnClockTick() { setStatusText(3, ClockText()); }
+  // Caption labels 2..21 back to plain after a correlation pair was shown.
+  void ClearPairHighlight();
 
  private:
   Shell& shell_;
@@ -147,6 +168,8 @@ class Workbench {
   std::string title_;
   std::array<std::string, 4> panes_;
   std::string cellPosition_;
+  std::string autosaveText_;
+  int autosavePeriodMs_ = 0;
 };
 
 }  // namespace vlq

@@ -180,7 +180,7 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
   // Room above the plot for the value label of a point at the top: digits
   // reach cap height above their baseline, which sits just over the marker.
   const double radius = enlarged_ ? 5 : 3;
-  const double labelGap = enlarged_ ? 3 : 1;
+  const double labelGap = enlarged_ ? 3 : 2;
   QFont valueFont = axisFont_;
   valueFont.setBold(true);
   const QFontMetricsF valueMetrics(valueFont);

@@ -44,6 +44,10 @@ QFont SheetModel::fontOf(int row, int column) const {
   return font;
 }
 
+bool SheetModel::holds(const QModelIndex& index) const {
+  return index.isValid() && index.model() == this && Sheet::Valid(index.row(), index.column());
+}
+
 int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Sheet::kRows; }
 
 int SheetModel::columnCount(const QModelIndex& parent) const {
@@ -51,7 +55,7 @@ int SheetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+  if (!holds(index)) return {};
   const int r = index.row();
   const int c = index.column();
   const Cell& cell = sheet_.cell(r, c);
@@ -77,7 +81,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
 
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (role != Qt::EditRole) return false;
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return false;
+  if (!holds(index)) return false;
   const int r = index.row();
   const int c = index.column();
   if (sheet_.isReadOnly(r, c)) return false;
@@ -89,7 +93,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+  if (!holds(index))
     return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   if (!sheet_.isReadOnly(index.row(), index.column())) flags |= Qt::ItemIsEditable;

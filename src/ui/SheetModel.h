@@ -44,6 +44,7 @@ class SheetModel : public QAbstractTableModel {
   void sheetLayoutChanged();
 
  private:
+  bool holds(const QModelIndex& index) const;
   void onSheetChanged(const Sheet::ChangeSet& changes);
 
   Sheet& sheet_;

@@ -35,6 +35,8 @@ class SheetView : public QTableView {
   // {-1, -1} when there is no current cell.
   CellPos currentCell() const;
   void moveCurrentCell(int row, int column);
+  // The in-place editor is open.
+  bool isEditing() const { return state() == EditingState; }
   // Top-left cell of the merged block that holds the current cell.
   CellPos currentAnchor() const;
 
@@ -63,9 +65,10 @@ class SheetView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  bool holdsFocus(const QWidget* widget) const;
+  void onFocusChanged(QWidget* old, QWidget* now);
   int spanWidth(const Block& span) const;
   // The first shown block from (row, column) on, stepping by `step` columns.
   QModelIndex shownCellFrom(int row, int column, int step) const;

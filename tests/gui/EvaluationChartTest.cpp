@@ -1,6 +1,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -35,25 +36,23 @@ class EvaluationChartTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void accessibleTextsFollowTheChart_data() {
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("named") << "Customer satisfaction"
-                           << "A Corp: 0.6; B Inc: 0.8; Us: 0.4; Customer targets: 0.8";
-    QTest::newRow("start-up, Chinese") << "技术评估" << ": 0; : 0; : 0; 改进目标: 0";
-  }
+  // The texts follow the latest chart, also when a later one has empty names.
   void accessibleTextsFollowTheChart() {
-    QFETCH(QString, title);
-    QFETCH(QString, description);
+    const struct {
+      vlq::Chart chart;
+      QString name;
+      QString description;
+    } cases[] = {
+        {Sample(), "Customer satisfaction", "A Corp: 0.6; B Inc: 0.8; Us: 0.4; Customer targets: 0.8"},
+        {{"技术评估", {{{"", 0}, {"", 0}, {"", 0}, {"改进目标", 0.125}}}},
+         "技术评估", ": 0; : 0; : 0; 改进目标: 0.125"},
+    };
     EvaluationChart chart;
-    chart.setChart(Sample());  // replaced below: the texts must follow the latest chart
-    vlq::Chart next = Sample();
-    if (title != QStringLiteral("Customer satisfaction")) {
-      next = {"技术评估", {{{"", 0}, {"", 0}, {"", 0}, {"改进目标", 0}}}};
+    for (const auto& c : cases) {
+      chart.setChart(c.chart);
+      QCOMPARE(chart.accessibleName(), c.name);
+      QCOMPARE(chart.accessibleDescription(), c.description);
     }
-    chart.setChart(next);
-    QCOMPARE(chart.accessibleName(), title);
-    QCOMPARE(chart.accessibleDescription(), description);
   }
 
   void mouseSignals() {

@@ -1,0 +1,105 @@
+#include "analysis/Marking.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/Workbench.h"
+#include "sheet/Number.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+namespace {
+
+// Weights are compared as single-precision values, like the marking always did.
+struct Side {
+  std::vector<float> weights;
+  int total = 0;  // whole number: the fraction is dropped after every addition
+  void add(double weight) {
+    weights.push_back(static_cast<float>(weight));
+    total = Truncate(total + weight);
+  }
+  // The first three after sorting; fewer when the side has fewer weights.
+  std::vector<float> markingValues(MarkKind kind) {
+    if (kind == MarkKind::Top3) {
+      std::sort(weights.begin(), weights.end(), std::greater<>());
+    } else {
+      std::sort(weights.begin(), weights.end());
+    }
+    weights.resize(std::min<std::size_t>(weights.size(), 3));
+    return weights;
+  }
+};
+
+bool Matches(const std::vector<float>& values, double weight) {
+  return std::find(values.begin(), values.end(), static_cast<float>(weight)) != values.end();
+}
+
+void PaintCustomerRow(Sheet& sheet, int r, Rgb colour) {
+  for (int c : {kTextColumn, kAbsoluteColumn, kRelativeColumn}) sheet.setForeground({r, c, r, c}, colour);
+}
+
+void PaintTechnical(Workbench& bench, int j, Rgb colour) {
+  const int c = TechColumn(j);
+  bench.sheet.setForeground({kTechAbsoluteRow, c, kTechRelativeRow, c}, colour);
+  bench.labels[j + 1].textColour = colour;
+}
+
+}  // namespace
+
+void MarkWeights(Workbench& bench, MarkKind kind) {
+  Sheet& sheet = bench.sheet;
+  Side customer;
+  for (int i = 1; i <= kCustomerCount; ++i)
+    if (!sheet.text(CustomerRow(i), kTextColumn).empty()) customer.add(sheet.number(CustomerRow(i), kAbsoluteColumn));
+  Side technical;
+  for (int j = 1; j <= kTechnicalCount; ++j)
+    if (!sheet.text(kNameRow, TechColumn(j)).empty()) technical.add(sheet.number(kTechAbsoluteRow, TechColumn(j)));
+  const std::vector<float> customerValues = customer.markingValues(kind);
+  const std::vector<float> technicalValues = technical.markingValues(kind);
+
+  bool& own = kind == MarkKind::Top3 ? bench.menus.markTop3 : bench.menus.markLast3;
+  bool& other = kind == MarkKind::Top3 ? bench.menus.markLast3 : bench.menus.markTop3;
+  if (own) {
+    own = false;
+    ResetAnalysisMarks(bench);
+    return;
+  }
+
+  Sheet::Batch batch(sheet);
+  if (customer.total > 0) {
+    own = true;
+    other = false;
+    for (int i = 1; i <= kCustomerCount; ++i) {
+      const int r = CustomerRow(i);
+      PaintCustomerRow(sheet, r, Matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
+    }
+  }
+  if (technical.total > 0) {
+    own = true;
+    other = false;
+    for (int j = 1; j <= kTechnicalCount; ++j) {
+      const bool marked = Matches(technicalValues, sheet.number(kTechAbsoluteRow, TechColumn(j)));
+      PaintTechnical(bench, j, marked ? colour::kRed : colour::kBlack);
+    }
+    bench.shell().refresh(kRefreshLabels);
+  }
+  if (customer.total <= 0 && technical.total <= 0) {
+    sheet.flush();
+    bench.message(TextId::PleaseInputData, MessageIcon::Stop);
+  }
+  bench.shell().refresh(kRefreshMenus);
+}
+
+void ResetAnalysisMarks(Workbench& bench) {
+  bench.menus.markTop3 = false;
+  bench.menus.markLast3 = false;
+  Sheet::Batch batch(bench.sheet);
+  for (int i = 1; i <= kCustomerCount; ++i) PaintCustomerRow(bench.sheet, CustomerRow(i), colour::kBlack);
+  for (int j = 1; j <= kTechnicalCount; ++j) PaintTechnical(bench, j, colour::kBlack);
+  bench.shell().refresh(kRefreshMenus | kRefreshLabels);
+}
+
+}  // namespace vlq

@@ -1,0 +1,63 @@
+#pragma once
+// Where the main window's controls go, computed once from the screen at start-up.
+
+namespace vlq {
+
+struct Rect {
+  int left = 0, top = 0, width = 0, height = 0;
+  int right() const { return left + width; }
+  int bottom() const { return top + height; }
+  bool operator==(const Rect&) const = default;
+};
+
+// The window system's measures that the layout depends on.
+struct ScreenMetrics {
+  int screenWidth = 0;   // the screen's available area
+  int screenHeight = 0;
+  int frameWidth = 0;    // sizing frame, left/right
+  int frameHeight = 0;   // sizing frame, top/bottom
+  int captionHeight = 0; // title bar, plus a menu bar the window draws inside itself
+  int statusBarHeight = 0;
+};
+
+struct MainLayout {
+  static constexpr int kGridLeft = 1;
+  static constexpr int kGridTop = 160;
+  static constexpr int kRoofHeight = 160;
+  static constexpr int kToolbarHeight = 24;
+  static constexpr int kToolbarWidth = 130;
+  static constexpr int kSwatchHeight = 16;
+  static constexpr int kBusySize = 50;
+
+  Rect window;
+  Rect grid;
+  int unitWidth = 0;   // w: the uniform column width before the triplets
+  int rowHeight = 0;   // h
+  Rect roof;
+  Rect topSeparator;
+  Rect leftFrameLine;
+  Rect rightFrameLine;
+  Rect busyPicture;
+  Rect cellPositionBox;
+  Rect toolbar;
+  int penRowTop[3] = {0, 0, 0};  // swatch and legend top; the check box sits 2 px higher
+  int statusPaneWidth[4] = {205, 300, 0, 120};
+};
+
+MainLayout ComputeMainLayout(const ScreenMetrics& metrics);
+
+// Caption label k (1..31) over the sheet whose top-left corner is (x, y), placed
+// while every column is w wide and every row h high.
+Rect CaptionLabelRect(int label, int x, int y, int w, int h);
+
+// The autosave caption, the interval box, the short line after it and the
+// toolbar underline follow the caption's width, which depends on the language.
+struct ToolbarRow {
+  Rect caption;
+  Rect intervalBox;
+  Rect shortLine;
+  Rect underline;
+};
+ToolbarRow ComputeToolbarRow(bool english);
+
+}  // namespace vlq

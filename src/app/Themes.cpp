@@ -1,0 +1,60 @@
+#include "app/Themes.h"
+
+namespace vlq {
+
+Rgb ThemeColour(Theme theme) {
+  switch (theme) {
+    case Theme::Blue: return 0x0088FF;
+    case Theme::Green: return 0x80E000;
+    case Theme::Grey:
+    case Theme::None: break;
+  }
+  return 0x808080;
+}
+
+Rgb ThemeTint(Theme theme) {
+  switch (theme) {
+    case Theme::Blue: return 0x0088FF;
+    case Theme::Green: return 0x80E000;
+    case Theme::Grey:
+    case Theme::None: break;
+  }
+  return 0xC0C0C0;
+}
+
+namespace {
+void ShowTheme(Workbench& bench, Theme theme) {
+  bench.menus.theme = theme;
+  bench.shell().refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
+}
+}  // namespace
+
+void ApplyTheme(Workbench& bench, Theme theme) {
+  ShowTheme(bench, theme);
+  bench.settings().write("Theme", std::to_string(static_cast<int>(theme)));
+}
+
+void ApplyStoredTheme(Workbench& bench) {
+  const std::string stored = bench.settings().read("Theme");
+  if (stored.empty() || stored == "3") {
+    ShowTheme(bench, Theme::Grey);
+  } else if (stored == "1") {
+    ShowTheme(bench, Theme::Blue);
+  } else if (stored == "2") {
+    ShowTheme(bench, Theme::Green);
+  }
+}
+
+void ToggleToolbar(Workbench& bench) {
+  bench.menus.showToolbar = !bench.menus.showToolbar;
+  bench.setAutosaveInterval("");
+  bench.shell().refresh(kRefreshMenus | kRefreshToolbar);
+}
+
+void ToggleShowChart(Workbench& bench) {
+  bench.menus.showChart = !bench.menus.showChart;
+  bench.chartsVisible = bench.menus.showChart;
+  bench.shell().refresh(kRefreshMenus | kRefreshCharts);
+}
+
+}  // namespace vlq

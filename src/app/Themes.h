@@ -1,0 +1,24 @@
+#pragma once
+// The three colour themes and the View toggles of the main window.
+
+#include "app/Workbench.h"
+
+namespace vlq {
+
+// Line colour of the highlight lines and of the current cell's frame and text.
+Rgb ThemeColour(Theme theme);
+// Background of a caption label while its caption is being edited.
+Rgb ThemeTint(Theme theme);
+
+// Theme menu commands: checks the item, applies the look, stores the choice.
+void ApplyTheme(Workbench& bench, Theme theme);
+// Start-up: the stored theme ("1" blue, "2" green, "3" or empty grey); any other
+// value applies nothing and checks no item.
+void ApplyStoredTheme(Workbench& bench);
+
+// View > Display toolbar. Showing or hiding the row always leaves autosave off.
+void ToggleToolbar(Workbench& bench);
+// View > Display chart.
+void ToggleShowChart(Workbench& bench);
+
+}  // namespace vlq

@@ -1,0 +1,117 @@
+#include "ui/CaptionLabelWidget.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextOption>
+
+#include "app/Workbench.h"
+#include "ui/QtConvert.h"
+
+namespace vlq::ui {
+
+namespace {
+constexpr int kMargin = 2;
+}
+
+CaptionLabelWidget::CaptionLabelWidget(int number, QWidget* parent) : QWidget(parent), number_(number) {
+  QFont labelFont = font();
+  labelFont.setPixelSize(kDefaultPixelSize);
+  setFont(labelFont);
+  setMouseTracking(true);
+  // The right button pops up the main window's Edit menu instead.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CaptionLabelWidget::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  setAccessibleName(caption_);
+  update();
+}
+
+void CaptionLabelWidget::setColours(const QColor& text, const QColor& background) {
+  text_ = text;
+  background_ = background;
+  update();
+}
+
+void CaptionLabelWidget::setGradient(std::optional<QColor> middle, const QColor& outer) {
+  gradientMiddle_ = middle;
+  gradientOuter_ = outer;
+  update();
+}
+
+void CaptionLabelWidget::setFontFace(const QString& face) {
+  QFont labelFont = font();
+  labelFont.setFamily(face);
+  setFont(labelFont);
+  update();
+}
+
+void CaptionLabelWidget::setFontPixelSize(int pixels) {
+  QFont labelFont = font();
+  labelFont.setPixelSize(pixels);
+  setFont(labelFont);
+  update();
+}
+
+void CaptionLabelWidget::setFontPointSize(qreal points) {
+  QFont labelFont = font();
+  labelFont.setPointSizeF(points);
+  setFont(labelFont);
+  update();
+}
+
+void CaptionLabelWidget::showLabel(const CaptionLabel& label) {
+  setCaption(ToQt(label.caption));
+  setColours(ToQColor(label.textColour), ToQColor(label.background));
+  setGradient(label.gradient ? std::optional<QColor>(ToQColor(*label.gradient)) : std::nullopt);
+}
+
+void CaptionLabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (gradientMiddle_) {
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, gradientOuter_);
+    gradient.setColorAt(0.5, *gradientMiddle_);
+    gradient.setColorAt(1, gradientOuter_);
+    painter.fillRect(rect(), gradient);
+  } else {
+    painter.fillRect(rect(), background_);
+  }
+
+  // Turned a quarter to the left, the label's height becomes the line length
+  // and its width the room for the wrapped lines.
+  painter.translate(0, height());
+  painter.rotate(-90);
+  const QRectF area(kMargin, kMargin, height() - 2 * kMargin, width() - 2 * kMargin);
+  QTextOption option(Qt::AlignCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  painter.setPen(text_);
+  painter.setFont(font());
+  painter.drawText(area, caption_, option);
+}
+
+void CaptionLabelWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit leftPressed(number_);
+  if (event->button() == Qt::RightButton) emit rightPressed(number_, event->globalPosition().toPoint());
+  event->accept();
+}
+
+void CaptionLabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    emit doubleClicked(number_);
+    event->accept();
+  } else {
+    mousePressEvent(event);
+  }
+}
+
+void CaptionLabelWidget::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMoved(number_);
+  event->accept();
+}
+
+}  // namespace vlq::ui

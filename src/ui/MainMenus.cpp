@@ -1,0 +1,118 @@
+#include "ui/MainMenus.h"
+
+#include "ui/QtConvert.h"
+
+namespace vlq::ui {
+
+MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
+  const auto menu = [&](TextId caption) {
+    QMenu* m = bar_.addMenu(QString());
+    menuCaptions_[m] = caption;
+    return m;
+  };
+  QMenu* file = menu(TextId::MenuFile);
+  add(file, Command::New, TextId::MenuNew);
+  add(file, Command::Open, TextId::MenuOpen);
+  add(file, Command::Save, TextId::MenuSave);
+  add(file, Command::SaveAs, TextId::MenuSaveAs);
+  file->addSeparator();
+  add(file, Command::Exit, TextId::MenuExit);
+
+  edit_ = menu(TextId::MenuEdit);
+  add(edit_, Command::Undo, TextId::MenuUndo);
+  add(edit_, Command::Redo, TextId::MenuRedo);
+  edit_->addSeparator();
+  add(edit_, Command::ClearRow, TextId::MenuClearRow);
+  add(edit_, Command::ClearColumn, TextId::MenuClearColumn);
+  add(edit_, Command::DeleteRow, TextId::MenuDeleteRow);
+  add(edit_, Command::DeleteColumn, TextId::MenuDeleteColumn);
+  edit_->addSeparator();
+  add(edit_, Command::ClearCorrelations, TextId::MenuClearCorrelations);
+  edit_->addSeparator();
+  add(edit_, Command::Memo, TextId::MenuMemo);
+
+  QMenu* view = menu(TextId::MenuView);
+  add(view, Command::DisplayChart, TextId::MenuDisplayChart, true);
+  add(view, Command::DisplayToolbar, TextId::MenuDisplayToolbar, true);
+  view->addSeparator();
+  add(view, Command::MarkRow, TextId::MenuMarkRow, true);
+  add(view, Command::MarkColumn, TextId::MenuMarkColumn, true);
+  add(view, Command::MarkCorrelation, TextId::MenuMarkCorrelation, true);
+
+  QMenu* analysis = menu(TextId::MenuAnalysis);
+  add(analysis, Command::MarkTop3, TextId::MenuMarkTop3, true);
+  add(analysis, Command::MarkLast3, TextId::MenuMarkLast3, true);
+  analysis->addSeparator();
+  add(analysis, Command::PreviewCorrelations, TextId::MenuPreviewCorrelations);
+
+  QMenu* output = menu(TextId::MenuOutput);
+  add(output, Command::Report, TextId::MenuReport)->setVisible(false);
+  add(output, Command::Snapshot, TextId::MenuSnapshot);
+
+  QMenu* language = menu(TextId::MenuLanguage);
+  add(language, Command::Chinese, TextId::MenuChinese, true);
+  add(language, Command::English, TextId::MenuEnglish, true);
+
+  QMenu* theme = menu(TextId::MenuTheme);
+  add(theme, Command::Grey, TextId::MenuGrey, true);
+  add(theme, Command::Blue, TextId::MenuBlue, true);
+  add(theme, Command::Green, TextId::MenuGreen, true);
+
+  QMenu* help = menu(TextId::MenuHelp);
+  add(help, Command::QuickStart, TextId::MenuQuickStart);
+  add(help, Command::Example, TextId::MenuExample);
+  help->addSeparator();
+  add(help, Command::Feedback, TextId::MenuFeedback);
+  add(help, Command::LatestVersion, TextId::MenuLatestVersion);
+  add(help, Command::Certificate, TextId::MenuCertificate);
+  help->addSeparator();
+  add(help, Command::About, TextId::MenuAbout);
+}
+
+QAction* MainMenus::add(QMenu* menu, Command command, TextId caption, bool checkable) {
+  QAction* a = menu->addAction(QString());
+  a->setCheckable(checkable);
+  actions_[command] = a;
+  captions_[command] = caption;
+  available_[command] = true;
+  // The workbench owns the check marks: a click only asks for the command,
+  // and sync() shows the outcome.
+  connect(a, &QAction::triggered, this, [this, command] { emit triggered(command); });
+  return a;
+}
+
+void MainMenus::retranslate(Language language) {
+  for (auto [menu, caption] : menuCaptions_) menu->setTitle(ToQt(Tr(caption, language)));
+  for (auto [command, caption] : captions_) actions_[command]->setText(ToQt(Tr(caption, language)));
+}
+
+void MainMenus::setAvailable(Command command, bool available) {
+  available_[command] = available;
+  actions_[command]->setEnabled(available);
+}
+
+void MainMenus::sync(const Workbench& bench) {
+  const MenuState& m = bench.menus;
+  const auto set = [&](Command command, bool checked, bool enabled = true) {
+    QAction* a = actions_[command];
+    if (a->isCheckable()) a->setChecked(checked);
+    a->setEnabled(enabled && available_[command]);
+  };
+  set(Command::Undo, false, m.undoEnabled);
+  set(Command::Redo, false, m.redoEnabled);
+  set(Command::DisplayChart, m.showChart);
+  set(Command::DisplayToolbar, m.showToolbar);
+  set(Command::MarkRow, m.markRow);
+  set(Command::MarkColumn, m.markColumn);
+  set(Command::MarkCorrelation, m.markCorrelation);
+  set(Command::MarkTop3, m.markTop3);
+  set(Command::MarkLast3, m.markLast3);
+  // The language in force is checked and cannot be chosen again.
+  set(Command::English, bench.isEnglish(), !bench.isEnglish());
+  set(Command::Chinese, !bench.isEnglish(), bench.isEnglish());
+  set(Command::Grey, m.theme == Theme::Grey);
+  set(Command::Blue, m.theme == Theme::Blue);
+  set(Command::Green, m.theme == Theme::Green);
+}
+
+}  // namespace vlq::ui

@@ -1,0 +1,54 @@
+#pragma once
+// The menu bar: every command with its caption in the current language, its
+// check mark and its enabled state, all taken from the workbench.
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+
+#include "app/Workbench.h"
+
+namespace vlq::ui {
+
+enum class Command {
+  New, Open, Save, SaveAs, Exit,
+  Undo, Redo, ClearRow, ClearColumn, DeleteRow, DeleteColumn, ClearCorrelations, Memo,
+  DisplayChart, DisplayToolbar, MarkRow, MarkColumn, MarkCorrelation,
+  MarkTop3, MarkLast3, PreviewCorrelations,
+  Report, Snapshot,
+  Chinese, English,
+  Grey, Blue, Green,
+  QuickStart, Example, Feedback, LatestVersion, Certificate, About,
+};
+
+class MainMenus : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit MainMenus(QMenuBar& bar);
+
+  QAction* action(Command command) const { return actions_.at(command); }
+  QMenu* editMenu() const { return edit_; }
+  // Captions of every menu and item in `language`.
+  void retranslate(Language language);
+  // Check marks and enabled states from the workbench.
+  void sync(const Workbench& bench);
+  // Commands that this build does not offer yet stay visible and disabled.
+  void setAvailable(Command command, bool available);
+
+ signals:
+  void triggered(Command command);
+
+ private:
+  QAction* add(QMenu* menu, Command command, TextId caption, bool checkable = false);
+
+  QMenuBar& bar_;
+  std::map<Command, QAction*> actions_;
+  std::map<Command, TextId> captions_;
+  std::map<Command, bool> available_;
+  std::map<QMenu*, TextId> menuCaptions_;
+  QMenu* edit_ = nullptr;
+};
+
+}  // namespace vlq::ui

@@ -1,0 +1,430 @@
+#include "ui/MainWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolTip>
+
+#include "analysis/ChartGeometry.h"
+#include "analysis/Marking.h"
+#include "app/Themes.h"
+#include "ui/CaptionLabelWidget.h"
+#include "ui/EvaluationChart.h"
+#include "ui/QtConvert.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+#include "ui/WindowTheme.h"
+
+namespace vlq::ui {
+
+namespace {
+
+QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+QFrame* Line(QWidget* parent, bool horizontal) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setLineWidth(1);
+  line->setStyleSheet("color: #A0A0A0;");
+  return line;
+}
+
+// An hourglass drawn once: shown while a long step keeps the window disabled.
+QPixmap BusyPixmap() {
+  QPixmap pixmap(MainLayout::kBusySize, MainLayout::kBusySize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
+  p.drawEllipse(2, 2, 46, 46);
+  const QPolygon glass({QPoint(15, 12), QPoint(35, 12), QPoint(25, 25), QPoint(35, 38), QPoint(15, 38), QPoint(25, 25)});
+  p.setBrush(QColor(0xE0, 0xB0, 0x40));
+  p.drawPolygon(glass);
+  return pixmap;
+}
+
+// The roof is drawn on this canvas; over its background the pointer says "not here".
+class RoofCanvas : public QWidget {
+ public:
+  explicit RoofCanvas(QWidget* parent) : QWidget(parent) { setCursor(Qt::ForbiddenCursor); }
+};
+
+// Fixed-width labels keep their width; the text gets the largest font size
+// (13 px down to 8 px) at which it fits.
+void SetFittedText(QLabel* label, const QString& text) {
+  QFont font = label->font();
+  const int room = label->width() - 2 * label->frameWidth() - 4;
+  int size = 13;
+  for (; size > 8; --size) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  font.setPixelSize(size);
+  label->setFont(font);
+  label->setText(text);
+}
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent) : QMainWindow(parent) {
+  bench_ = std::make_unique<Workbench>(*this, settings);
+  buildControls();
+  placeControls();
+  connectSignals();
+  bench_->StartUp(startTick);
+  bench_->OnClockTick();
+  clockTimer_.start(1000);
+}
+
+MainWindow::~MainWindow() {
+  // The model stops listening to the sheet before either goes away.
+  delete sheetView_;
+  sheetView_ = nullptr;
+  model_.reset();
+}
+
+void MainWindow::buildControls() {
+  menus_ = new MainMenus(*menuBar());
+  // Commands whose work is not part of this build yet.
+  for (Command c : {Command::New, Command::Open, Command::Save, Command::SaveAs, Command::ClearRow, Command::ClearColumn,
+                    Command::DeleteRow, Command::DeleteColumn, Command::ClearCorrelations, Command::Memo,
+                    Command::MarkCorrelation, Command::PreviewCorrelations, Command::Report, Command::Snapshot,
+                    Command::QuickStart, Command::Example, Command::Feedback, Command::LatestVersion,
+                    Command::Certificate, Command::About}) {
+    menus_->setAvailable(c, false);
+  }
+
+  client_ = new QWidget(this);
+  setCentralWidget(client_);
+
+  model_ = std::make_unique<SheetModel>(bench_->sheet);
+  sheetView_ = new SheetView(*model_, client_);
+
+  roofCanvas_ = new RoofCanvas(client_);
+  for (int k = 1; k <= Workbench::kLabelCount; ++k) labels_[k] = new CaptionLabelWidget(k, client_);
+  for (int i = 0; i < 2; ++i) charts_[i] = new EvaluationChart(client_);
+
+  const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
+                                          QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
+                                          QStyle::SP_ArrowBack};
+  for (int b = 1; b <= 5; ++b) {
+    auto* button = new QToolButton(client_);
+    button->setIcon(style()->standardIcon(icons[b - 1]));
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(18, 18));
+    toolButtons_[b] = button;
+  }
+  autosaveCaption_ = new QLabel(client_);
+  autosaveCaption_->setMouseTracking(true);
+  autosaveBox_ = new QLineEdit(client_);
+  autosaveBox_->setMaxLength(8);
+  shortLine_ = Line(client_, false);
+  toolbarUnderline_ = Line(client_, true);
+  topSeparator_ = Line(client_, true);
+  leftFrameLine_ = Line(client_, false);
+  rightFrameLine_ = Line(client_, false);
+
+  const QColor swatch[] = {QColor(0x00, 0x00, 0x80), QColor(0xC0, 0x60, 0x00), QColor()};
+  const QColor legend[] = {QColor(0x00, 0x00, 0x80), QColor(0xC0, 0x60, 0x00), QColor(0xC0, 0xC0, 0xC0)};
+  for (int i = 0; i < 3; ++i) {
+    penBoxes_[i] = new QCheckBox(client_);
+    // The pens belong to the roof; until it is built they only show.
+    penBoxes_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    penBoxes_[i]->setFocusPolicy(Qt::NoFocus);
+    penSwatches_[i] = new QLabel(client_);
+    penSwatches_[i]->setStyleSheet(swatch[i].isValid()
+                                       ? QString("background: %1; border: 1px solid #606060;").arg(swatch[i].name())
+                                       : QString("background: transparent; border: 1px solid #606060;"));
+    penLegends_[i] = new QLabel(client_);
+    penLegends_[i]->setStyleSheet(
+        // White under the text, the pen's colour glowing at the right end.
+        QString("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0.72 white, stop:0.88 %1, stop:1 white);"
+                "color: black;")
+            .arg(legend[i].name()));
+    penLegends_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
+  cellPosition_ = new QLineEdit(client_);
+  cellPosition_->setReadOnly(true);
+  cellPosition_->setAlignment(Qt::AlignCenter);
+  cellPosition_->setFocusPolicy(Qt::NoFocus);
+
+  busyPicture_ = new QLabel(client_);
+  busyPicture_->setPixmap(BusyPixmap());
+  busyPicture_->hide();
+
+  for (int pane = 0; pane < 4; ++pane) {
+    panes_[pane] = new QLabel(statusBar());
+    panes_[pane]->setFrameShape(QFrame::StyledPanel);
+    panes_[pane]->setFrameShadow(QFrame::Sunken);
+    statusBar()->addWidget(panes_[pane]);
+  }
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::placeControls() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
+  ScreenMetrics metrics;
+  metrics.screenWidth = available.width();
+  metrics.screenHeight = available.height();
+  metrics.frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  metrics.frameHeight = metrics.frameWidth;
+  // The title bar is drawn by the window manager; the menu bar sits inside the window.
+  metrics.captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
+  metrics.statusBarHeight = statusBar()->sizeHint().height();
+  layout_ = ComputeMainLayout(metrics);
+
+  setGeometry(available);
+  const MainLayout& l = layout_;
+  topSeparator_->setGeometry(ToQRect(l.topSeparator));
+  leftFrameLine_->setGeometry(ToQRect(l.leftFrameLine));
+  rightFrameLine_->setGeometry(ToQRect(l.rightFrameLine));
+  busyPicture_->setGeometry(ToQRect(l.busyPicture));
+  roofCanvas_->setGeometry(ToQRect(l.roof));
+  cellPosition_->setGeometry(ToQRect(l.cellPositionBox));
+  for (int b = 1; b <= 5; ++b) toolButtons_[b]->setGeometry(l.toolbar.left + (b - 1) * 25, l.toolbar.top, 24, 22);
+  for (int i = 0; i < 3; ++i) {
+    penBoxes_[i]->setGeometry(10, l.penRowTop[i] - 2, 13, 20);
+    penSwatches_[i]->setGeometry(32, l.penRowTop[i], 13, 16);
+    penLegends_[i]->setGeometry(45, l.penRowTop[i], 150, 16);
+  }
+
+  // Every column one unit wide while the labels are placed; the triplets come with the layout.
+  sheetView_->setGeometry(ToQRect(l.grid));
+  sheetView_->setUnits(l.unitWidth, l.rowHeight);
+  for (int k = 1; k <= Workbench::kLabelCount; ++k) {
+    labels_[k]->setGeometry(
+        ToQRect(CaptionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
+  }
+  for (int pane = 0; pane < 4; ++pane) panes_[pane]->setFixedWidth(l.statusPaneWidth[pane]);
+}
+
+void MainWindow::connectSignals() {
+  connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
+  connect(model_.get(), &SheetModel::cellEdited, this, &MainWindow::onCellEdited);
+  connect(sheetView_, &SheetView::editingStarted, this, [this](int row, int column) {
+    bench_->previousCell = {row, column};
+    bench_->previousCellText = bench_->sheet.text(row, column);
+  });
+  connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
+    bench_->OnSheetClicked(row, column);
+  });
+  connect(sheetView_, &SheetView::mouseMoved, this, [this] { bench_->OnSheetMouseMove(); });
+  connect(sheetView_, &SheetView::rightPressed, this,
+          [this](QPoint global) { menus_->editMenu()->popup(global); });
+  connect(sheetView_, &SheetView::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
+  for (int k = 1; k <= Workbench::kLabelCount; ++k) {
+    connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { bench_->OnLabelMouseMove(label); });
+  }
+  for (int i = 0; i < 2; ++i) {
+    connect(charts_[i], &EvaluationChart::doubleClicked, this, [this] { bench_->OnChartDoubleClicked(); });
+    connect(charts_[i], &EvaluationChart::mouseMoved, this, [this, i] { bench_->OnChartMouseMove(i); });
+    connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { bench_->ClearPairHighlight(); });
+  }
+  connect(autosaveBox_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { bench_->setAutosaveInterval(FromQt(text)); });
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { bench_->OnClockTick(); });
+}
+
+void MainWindow::onCellEdited(int, int) { bench_->Recalculate(); }
+
+void MainWindow::run(Command command) {
+  Workbench& b = *bench_;
+  switch (command) {
+    case Command::Exit: close(); break;
+    case Command::DisplayChart: ToggleShowChart(b); break;
+    case Command::DisplayToolbar: ToggleToolbar(b); break;
+    case Command::MarkRow: b.menus.markRow = !b.menus.markRow; break;
+    case Command::MarkColumn: b.menus.markColumn = !b.menus.markColumn; break;
+    case Command::MarkTop3: MarkWeights(b, MarkKind::Top3); break;
+    case Command::MarkLast3: MarkWeights(b, MarkKind::Last3); break;
+    case Command::English:
+      if (!b.isEnglish()) b.SwitchLanguage(Language::English);
+      break;
+    case Command::Chinese:
+      if (b.isEnglish()) b.SwitchLanguage(Language::Chinese);
+      break;
+    case Command::Grey: ApplyTheme(b, Theme::Grey); break;
+    case Command::Blue: ApplyTheme(b, Theme::Blue); break;
+    case Command::Green: ApplyTheme(b, Theme::Green); break;
+    default: break;
+  }
+  refresh(kRefreshMenus);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) bench_->ClearPairHighlight();
+  QMainWindow::mouseReleaseEvent(event);
+}
+
+// ---- Shell ----
+
+Answer MainWindow::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                               MessageButtons buttons) {
+  QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, this);
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> MainWindow::askText(const std::string& prompt, const std::string& initial) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(this, QString(), ToQt(prompt), QLineEdit::Normal, ToQt(initial), &ok);
+  if (!ok) return std::nullopt;
+  return FromQt(text);
+}
+
+void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(ToQt(title)); }
+
+void MainWindow::setStatusText(int pane, const std::string& text) {
+  SetFittedText(panes_[pane], ToQt(text));
+  panes_[pane]->setAccessibleName(ToQt(text));
+}
+
+QWidget* MainWindow::hintWidget(HintTarget target) const {
+  switch (target.kind) {
+    case HintTarget::Sheet: return sheetView_;
+    case HintTarget::Label: return labels_[target.index];
+    case HintTarget::Chart: return charts_[target.index];
+    case HintTarget::Autosave: return autosaveBox_;
+    case HintTarget::Mark: return roofCanvas_;
+  }
+  return nullptr;
+}
+
+void MainWindow::setHint(HintTarget target, const std::string& text) {
+  QWidget* widget = hintWidget(target);
+  if (text.empty()) {
+    QToolTip::hideText();
+    if (widget) widget->setToolTip(QString());
+    return;
+  }
+  if (widget) widget->setToolTip(ToQt(text));
+  QToolTip::showText(QCursor::pos(), ToQt(text), widget);
+}
+
+void MainWindow::setBusy(bool busy) {
+  busyPicture_->setVisible(busy);
+  busyPicture_->raise();
+  client_->setEnabled(!busy);
+  menuBar()->setEnabled(!busy);
+}
+
+void MainWindow::showLabels() {
+  const QString face = ToQt(bench_->tr(TextId::UiFace));
+  for (int k = 1; k <= Workbench::kLabelCount; ++k) {
+    labels_[k]->showLabel(bench_->labels[k]);
+    labels_[k]->setFontFace(face);
+  }
+}
+
+void MainWindow::showCharts() {
+  const Workbench& b = *bench_;
+  ChartFrame frame;
+  frame.canvasLeft = layout_.roof.left;
+  frame.canvasWidth = layout_.roof.width;
+  frame.canvasHeight = layout_.roof.height;
+  frame.gridWidth = layout_.grid.width;
+  frame.screenWidth = layout_.window.width;
+  frame.screenHeight = layout_.window.height;
+  const ChartPlaces places = PlaceCharts(frame, b.chartView);
+  const ChartFontSizes sizes = ChartFonts(b.chartView);
+  const QString face = ToQt(b.tr(TextId::UiFace));
+  const bool enlarged = b.chartView == ChartView::Enlarged;
+  const ChartRect rects[] = {places.customer, places.technical};
+  for (int i = 0; i < 2; ++i) {
+    EvaluationChart* chart = charts_[i];
+    chart->setChart(b.charts[i]);
+    chart->setFonts(face, sizes.title, sizes.axis);
+    chart->setEnlarged(enlarged);
+    chart->setGeometry(rects[i].left, rects[i].top, rects[i].width, rects[i].height);
+    if (enlarged) {
+      chart->raise();
+    } else {
+      chart->lower();
+    }
+    chart->setVisible(b.chartsVisible);
+  }
+}
+
+void MainWindow::showToolbarRow() {
+  const Workbench& b = *bench_;
+  const ToolbarRow row = ComputeToolbarRow(b.isEnglish());
+  autosaveCaption_->setGeometry(ToQRect(row.caption));
+  SetFittedText(autosaveCaption_, ToQt(b.tr(TextId::AutosaveCaption)));
+  autosaveBox_->setGeometry(ToQRect(row.intervalBox));
+  shortLine_->setGeometry(ToQRect(row.shortLine));
+  toolbarUnderline_->setGeometry(ToQRect(row.underline));
+  const bool shown = b.menus.showToolbar;
+  for (QWidget* w : std::initializer_list<QWidget*>{autosaveCaption_, autosaveBox_, shortLine_, toolbarUnderline_})
+    w->setVisible(shown);
+  const TextId tips[] = {TextId::TipNew, TextId::TipOpen, TextId::TipSave, TextId::TipRedo, TextId::TipUndo};
+  for (int i = 1; i <= 5; ++i) {
+    toolButtons_[i]->setVisible(shown);
+    toolButtons_[i]->setToolTip(ToQt(b.tr(tips[i - 1])));
+    toolButtons_[i]->setAccessibleName(ToQt(b.tr(tips[i - 1])));
+    toolButtons_[i]->setEnabled(b.toolbarEnabled[i] && toolButtonAvailable_[i]);
+  }
+  if (autosaveBox_->text() != ToQt(b.autosaveText())) autosaveBox_->setText(ToQt(b.autosaveText()));
+}
+
+void MainWindow::showLanguage() {
+  const Workbench& b = *bench_;
+  menus_->retranslate(b.language());
+  const QString face = ToQt(b.tr(TextId::UiFace));
+  const TextId legends[] = {TextId::PenPositive, TextId::PenNegative, TextId::PenClear};
+  for (int i = 0; i < 3; ++i) {
+    penLegends_[i]->setText(ToQt(b.tr(legends[i])));
+    QFont font(face);
+    font.setPointSize(8);
+    penLegends_[i]->setFont(font);
+  }
+  autosaveCaption_->setFont(QFont(face));
+}
+
+void MainWindow::refresh(unsigned what) {
+  if (what & kRefreshLanguage) showLanguage();
+  if (what & kRefreshLabels) showLabels();
+  if (what & kRefreshCharts) showCharts();
+  if (what & kRefreshMenus) menus_->sync(*bench_);
+  if (what & kRefreshToolbar) showToolbarRow();
+  if (what & kRefreshTheme) {
+    ApplyWindowTheme(bench_->menus.theme);
+    sheetView_->setCurrentCellColour(ToQColor(ThemeColour(bench_->menus.theme)));
+  }
+  if (what & kRefreshCellPosition) cellPosition_->setText(ToQt(bench_->cellPositionText()));
+}
+
+}  // namespace vlq::ui

@@ -1,0 +1,101 @@
+#pragma once
+// The editor's one window. It builds the controls at the places the layout
+// computes, shows what the workbench holds, and turns user actions into the
+// workbench's commands. It is also the Shell through which the logic speaks.
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+#include <memory>
+
+#include "app/MainLayout.h"
+#include "app/SettingsFile.h"
+#include "app/Workbench.h"
+#include "ui/MainMenus.h"
+
+namespace vlq::ui {
+
+class SheetModel;
+class SheetView;
+class CaptionLabelWidget;
+class EvaluationChart;
+
+class MainWindow : public QMainWindow, public Shell {
+  Q_OBJECT
+
+ public:
+  // `startTick` is when the program started; start-up reports the time since then.
+  MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Workbench& workbench() { return *bench_; }
+  SheetView& sheetView() { return *sheetView_; }
+  CaptionLabelWidget& label(int k) { return *labels_[k]; }
+  EvaluationChart& chart(int index) { return *charts_[index]; }
+  MainMenus& menus() { return *menus_; }
+  QLabel& statusPane(int pane) { return *panes_[pane]; }
+  QToolButton& toolButton(int button) { return *toolButtons_[button]; }
+  QLineEdit& cellPositionBox() { return *cellPosition_; }
+  const MainLayout& layoutGeometry() const { return layout_; }
+
+  // Shell
+  Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                     MessageButtons buttons) override;
+  std::optional<std::string> askText(const std::string& prompt, const std::string& initial) override;
+  void setWindowTitle(const std::string& title) override;
+  void setStatusText(int pane, const std::string& text) override;
+  void setHint(HintTarget target, const std::string& text) override;
+  void setBusy(bool busy) override;
+  void refresh(unsigned what) override;
+
+  // Runs a menu command as if the user chose it.
+  void run(Command command);
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void buildControls();
+  void placeControls();
+  void connectSignals();
+  void showLabels();
+  void showCharts();
+  void showToolbarRow();
+  void showLanguage();
+  void onCellEdited(int row, int column);
+  QWidget* hintWidget(HintTarget target) const;
+
+  std::unique_ptr<Workbench> bench_;
+  MainLayout layout_;
+  QWidget* client_ = nullptr;
+  MainMenus* menus_ = nullptr;
+  std::unique_ptr<SheetModel> model_;
+  SheetView* sheetView_ = nullptr;
+  std::array<CaptionLabelWidget*, Workbench::kLabelCount + 1> labels_{};
+  std::array<EvaluationChart*, 2> charts_{};
+  std::array<QToolButton*, 6> toolButtons_{};
+  // Buttons whose command is not part of this build yet stay disabled.
+  std::array<bool, 6> toolButtonAvailable_{false, false, false, false, false, false};
+  QLabel* autosaveCaption_ = nullptr;
+  QLineEdit* autosaveBox_ = nullptr;
+  QFrame* shortLine_ = nullptr;
+  QFrame* toolbarUnderline_ = nullptr;
+  QFrame* topSeparator_ = nullptr;
+  QFrame* leftFrameLine_ = nullptr;
+  QFrame* rightFrameLine_ = nullptr;
+  std::array<QCheckBox*, 3> penBoxes_{};
+  std::array<QLabel*, 3> penSwatches_{};
+  std::array<QLabel*, 3> penLegends_{};
+  QWidget* roofCanvas_ = nullptr;
+  QLineEdit* cellPosition_ = nullptr;
+  QLabel* busyPicture_ = nullptr;
+  std::array<QLabel*, 4> panes_{};
+  QTimer clockTimer_;
+};
+
+}  // namespace vlq::ui

@@ -1,0 +1,296 @@
+#include "ui/SheetView.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <deque>
+
+#include "ui/SheetModel.h"
+
+namespace vlq::ui {
+
+namespace {
+
+constexpr int kTextMargin = 2;
+constexpr int kFrameWidth = 2;
+
+// Draws each "\n"-separated line as its own paragraph, keeping leading blanks
+// (the corner caption indents its first lines with them) and wrapping a line
+// only when it is wider than the cell.
+void DrawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const QString& text) {
+  QTextOption option(align & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  std::deque<QTextLayout> layouts;
+  qreal height = 0;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout& layout = layouts.emplace_back(paragraph, painter->font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(area.width());
+      line.setPosition(QPointF(0, height));
+      height += line.height();
+    }
+    layout.endLayout();
+  }
+  qreal top = area.top();
+  if (height < area.height()) {
+    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    if (align & Qt::AlignBottom) top += area.height() - height;
+  }
+  for (const QTextLayout& layout : layouts) layout.draw(painter, QPointF(area.left(), top));
+}
+
+// Paints every cell itself: the sheet's colours and fonts, no selection fill,
+// light grid lines and the current-cell frame in the theme colour.
+class SheetDelegate : public QStyledItemDelegate {
+ public:
+  explicit SheetDelegate(SheetView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QRect rect = option.rect;
+    if (rect.width() <= 0 || rect.height() <= 0) return;
+    const QColor background = index.data(Qt::BackgroundRole).value<QBrush>().color();
+    const QColor foreground = index.data(Qt::ForegroundRole).value<QBrush>().color();
+    const bool current = view_.currentAnchor() == CellPos{index.row(), index.column()};
+
+    painter->save();
+    painter->setClipRect(rect);
+    painter->fillRect(rect, background);
+
+    // A text in its own background colour (a relationship cell) stays hidden.
+    painter->setPen(current && foreground != background ? view_.currentCellColour() : foreground);
+    painter->setFont(index.data(Qt::FontRole).value<QFont>());
+    const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect textArea = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
+    if (index.data(SheetModel::kWrapRole).toBool()) {
+      DrawLines(painter, textArea, align, text);
+    } else {
+      painter->drawText(textArea, static_cast<int>(align) | Qt::TextSingleLine, text);
+    }
+
+    painter->setPen(view_.gridColour());
+    painter->drawLine(rect.topRight(), rect.bottomRight());
+    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+
+    if (current) {
+      const QColor frame = view_.currentCellColour();
+      painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), kFrameWidth), frame);
+      painter->fillRect(QRect(rect.left(), rect.bottom() - kFrameWidth + 1, rect.width(), kFrameWidth), frame);
+      painter->fillRect(QRect(rect.left(), rect.top(), kFrameWidth, rect.height()), frame);
+      painter->fillRect(QRect(rect.right() - kFrameWidth + 1, rect.top(), kFrameWidth, rect.height()), frame);
+    }
+    painter->restore();
+  }
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    // The edit cycle snapshots the old text here, before any editor exists.
+    emit view_.editingStarted(index.row(), index.column());
+    QWidget* editor = nullptr;
+    if (index.data(SheetModel::kWrapRole).toBool()) {
+      auto* box = new QPlainTextEdit(parent);  // keeps the caption's line breaks
+      box->setFrameShape(QFrame::NoFrame);
+      editor = box;
+    } else {
+      editor = QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    if (!editor) return nullptr;
+    editor->setFont(index.data(Qt::FontRole).value<QFont>());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+      line->setAlignment((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+    }
+    return editor;
+  }
+
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex&) const override {
+    editor->setGeometry(option.rect);
+  }
+
+ private:
+  SheetView& view_;
+};
+
+}  // namespace
+
+SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), model_(model) {
+  setModel(&model_);
+  setItemDelegate(new SheetDelegate(*this));
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+    header->hide();
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFrameShape(QFrame::NoFrame);
+  setShowGrid(false);  // the delegate draws the lines in gridColour_
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+  setTextElideMode(Qt::ElideNone);
+  setWordWrap(false);
+  setAutoScroll(false);
+  setTabKeyNavigation(true);
+  viewport()->setMouseTracking(true);
+  // The right button belongs to the main window's Edit menu.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+  connect(&model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
+  connect(qApp, &QApplication::focusChanged, this, &SheetView::onFocusChanged);
+  setUnits(unitWidth_, rowHeight_);
+}
+
+void SheetView::setUnits(int w, int h) {
+  unitWidth_ = std::max(0, w);
+  rowHeight_ = std::max(0, h);
+  verticalHeader()->setDefaultSectionSize(rowHeight_);
+  for (int r = 0; r < Sheet::kRows; ++r) setRowHeight(r, rowHeight_);
+  applyLayout();
+}
+
+void SheetView::applyLayout() {
+  const Sheet& sheet = model_.sheet();
+  clearSpans();
+  for (const Block& b : sheet.merges()) setSpan(b.top, b.left, b.bottom - b.top + 1, b.right - b.left + 1);
+  for (int c = 0; c < Sheet::kColumns; ++c) setColumnWidth(c, sheet.columnUnits(c) * unitWidth_);
+  updateGeometry();
+  viewport()->update();
+}
+
+QSize SheetView::sheetSize() const {
+  int width = 0;
+  for (int c = 0; c < Sheet::kColumns; ++c) width += columnWidth(c);
+  return {width, Sheet::kRows * rowHeight_};
+}
+
+QSize SheetView::sizeHint() const { return sheetSize(); }
+
+void SheetView::setCurrentCellColour(const QColor& colour) {
+  currentColour_ = colour;
+  viewport()->update();
+}
+
+void SheetView::setGridColour(const QColor& colour) {
+  gridColour_ = colour;
+  viewport()->update();
+}
+
+CellPos SheetView::currentCell() const {
+  const QModelIndex index = currentIndex();
+  if (!index.isValid()) return {};
+  return {index.row(), index.column()};
+}
+
+void SheetView::moveCurrentCell(int row, int column) {
+  if (!Sheet::Valid(row, column)) return;
+  setCurrentIndex(model_.index(row, column));
+}
+
+CellPos SheetView::currentAnchor() const {
+  const CellPos cell = currentCell();
+  if (!Sheet::Valid(cell.row, cell.column)) return cell;
+  const Block span = model_.sheet().spanAt(cell.row, cell.column);
+  return {span.top, span.left};
+}
+
+int SheetView::spanWidth(const Block& span) const {
+  int width = 0;
+  for (int c = span.left; c <= span.right; ++c) width += columnWidth(c);
+  return width;
+}
+
+QModelIndex SheetView::shownCellFrom(int row, int column, int step) const {
+  const Sheet& sheet = model_.sheet();
+  for (int c = column; c >= 0 && c < Sheet::kColumns;) {
+    const Block span = sheet.spanAt(row, c);
+    if (spanWidth(span) > 0) return model_.index(span.top, span.left);
+    c = step > 0 ? span.right + 1 : span.left - 1;
+  }
+  return {};
+}
+
+QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // The table view steps one column at a time; the zero-width columns of the
+  // triplets would swallow keystrokes, so the step goes on to the next shown block.
+  const QModelIndex target = QTableView::moveCursor(action, modifiers);
+  if (!target.isValid()) return target;
+  const bool backwards = action == MoveLeft || action == MovePrevious || action == MoveHome;
+  const QModelIndex shown = shownCellFrom(target.row(), target.column(), backwards ? -1 : 1);
+  return shown.isValid() ? shown : currentIndex();
+}
+
+void SheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (current.isValid()) emit currentCellChanged(current.row(), current.column());
+}
+
+void SheetView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    // The current cell stays where it is; the main window pops up its menu.
+    emit rightPressed(event->globalPosition().toPoint());
+    event->accept();
+    return;
+  }
+  const bool onCell = indexAt(event->position().toPoint()).isValid();
+  QTableView::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton && onCell) {
+    const CellPos cell = currentCell();
+    if (cell.row >= 0) emit cellClicked(cell.row, cell.column);
+  }
+}
+
+void SheetView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    emit rightReleased();
+    event->accept();
+    return;
+  }
+  QTableView::mouseReleaseEvent(event);
+}
+
+void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    mousePressEvent(event);
+    return;
+  }
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && index.isValid()) emit cellDoubleClicked(index.row(), index.column());
+  QTableView::mouseDoubleClickEvent(event);
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMoved();
+  QTableView::mouseMoveEvent(event);
+}
+
+void SheetView::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && state() != EditingState) {
+    // The main window decides what Delete clears; the view only reports it.
+    emit deletePressed();
+    event->accept();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+bool SheetView::holdsFocus(const QWidget* widget) const {
+  return widget && (widget == this || isAncestorOf(widget));
+}
+
+void SheetView::onFocusChanged(QWidget* old, QWidget* now) {
+  // The in-place editor borrows the focus: leaving the grid means leaving
+  // both. A pop-up menu only borrows it too.
+  if (!holdsFocus(old) || holdsFocus(now) || QApplication::activePopupWidget()) return;
+  emit focusLost();
+}
+
+}  // namespace vlq::ui

@@ -1,0 +1,69 @@
+#include "ui/WindowTheme.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace vlq::ui {
+
+namespace {
+
+struct Scheme {
+  QColor window;      // window and panel ground
+  QColor button;      // buttons, menu bar
+  QColor highlight;   // selections, checked items
+  QColor menuGround;  // drop-down menus
+  QColor menuBorder;
+};
+
+Scheme SchemeOf(Theme theme) {
+  switch (theme) {
+    case Theme::Blue:
+      return {QColor(0xE8, 0xF1, 0xFB), QColor(0xD6, 0xE6, 0xF8), QColor(0x00, 0x88, 0xFF), QColor(0xF5, 0xF9, 0xFE),
+              QColor(0x6A, 0xA6, 0xE0)};
+    case Theme::Green:
+      return {QColor(0xEE, 0xF6, 0xE4), QColor(0xDD, 0xEE, 0xC8), QColor(0x5F, 0xA8, 0x00), QColor(0xF7, 0xFB, 0xF1),
+              QColor(0x8C, 0xC0, 0x4A)};
+    case Theme::Grey:
+    case Theme::None:
+      break;
+  }
+  return {QColor(0xEF, 0xEF, 0xEF), QColor(0xE2, 0xE2, 0xE2), QColor(0x80, 0x80, 0x80), QColor(0xFA, 0xFA, 0xFA),
+          QColor(0xA0, 0xA0, 0xA0)};
+}
+
+}  // namespace
+
+void ApplyWindowTheme(Theme theme) {
+  if (theme == Theme::None) return;
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  const Scheme s = SchemeOf(theme);
+  QPalette palette = QApplication::style()->standardPalette();
+  palette.setColor(QPalette::Window, s.window);
+  palette.setColor(QPalette::Button, s.button);
+  palette.setColor(QPalette::Highlight, s.highlight);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, s.menuGround);
+  palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+  palette.setColor(QPalette::ToolTipText, Qt::black);
+  QApplication::setPalette(palette);
+
+  // The menu styles: flat bars with a tinted hover in the theme's colours.
+  const QString menu = QStringLiteral(
+                           "QMenuBar { background: %1; border-bottom: 1px solid %4; }"
+                           "QMenuBar::item { padding: 3px 9px; background: transparent; }"
+                           "QMenuBar::item:selected { background: %2; color: white; }"
+                           "QMenu { background: %3; border: 1px solid %4; padding: 2px; }"
+                           "QMenu::item { padding: 4px 24px 4px 24px; }"
+                           "QMenu::item:selected { background: %2; color: white; }"
+                           "QMenu::item:disabled { color: #9a9a9a; }"
+                           "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
+                           .arg(s.button.name(), s.highlight.name(), s.menuGround.name(), s.menuBorder.name());
+  app->setStyleSheet(menu);
+}
+
+}  // namespace vlq::ui

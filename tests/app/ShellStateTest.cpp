@@ -1,0 +1,230 @@
+// Start-up state, languages, themes and view toggles of the main window's model.
+
+#include <gtest/gtest.h>
+
+#include "app/MainLayout.h"
+#include "app/Themes.h"
+#include "fakes/TestBench.h"
+
+namespace vlq {
+namespace {
+
+using namespace region;
+using test::FakeShell;
+using test::ManualClock;
+using test::MemorySettings;
+
+struct Started {
+  FakeShell shell;
+  MemorySettings settings;
+  ManualClock time;
+  Workbench bench{shell, settings, time.clock()};
+  using Stored = std::map<std::string, std::string>;
+  Started() : Started(Stored{}) {}
+  explicit Started(Stored stored) {
+    settings.values = std::move(stored);
+    time.now = 1000;
+    bench.labels[5].caption = "left from before";
+    time.now = 1080;
+    bench.StartUp(1000);
+  }
+};
+
+TEST(StartUp, FirstStartIsChineseGreyAndUntitled) {
+  Started s;
+  EXPECT_EQ(s.bench.language(), Language::Chinese);
+  EXPECT_EQ(s.bench.title(), "Velquor（VLQ  v3.3）- 未命名.vlq");
+  EXPECT_EQ(s.settings.values["Lan"], "CN");
+  EXPECT_EQ(s.settings.values.count("Theme"), 0u);  // reading the theme writes nothing
+  EXPECT_EQ(s.bench.menus.theme, Theme::Grey);
+  EXPECT_FALSE(s.bench.menus.undoEnabled);
+  EXPECT_FALSE(s.bench.menus.redoEnabled);
+  EXPECT_TRUE(s.bench.menus.showChart);
+  EXPECT_FALSE(s.bench.menus.markTop3);
+  EXPECT_FALSE(s.bench.toolbarEnabled[3]);
+  EXPECT_EQ(s.bench.labels[5].caption, "");
+  EXPECT_EQ(s.bench.labels[1].caption, "重要度");
+  EXPECT_EQ(s.bench.statusText(0), "欢迎使用\"VLQ\"！");
+  EXPECT_EQ(s.bench.statusText(1), "耗时（启动）：0.08秒");
+  EXPECT_EQ(s.bench.sheet.text(7, kRatioColumn), "1");
+  EXPECT_TRUE(s.bench.sheet.isReadOnly(22, 78));
+  for (const Chart& chart : s.bench.charts)
+    for (const ChartPoint& point : chart.points) EXPECT_EQ(point.value, 0);
+}
+
+TEST(StartUp, StoredEnglishAndThemes) {
+  const struct {
+    const char* theme;
+    Theme expected;
+  } cases[] = {{"", Theme::Grey}, {"3", Theme::Grey}, {"1", Theme::Blue}, {"2", Theme::Green}, {"7", Theme::None}};
+  for (const auto& c : cases) {
+    Started s(Started::Stored{{"Lan", "EN"}, {"Theme", c.theme}});
+    EXPECT_EQ(s.bench.menus.theme, c.expected) << c.theme;
+    EXPECT_EQ(s.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq");
+    EXPECT_EQ(s.bench.statusText(1), "Time Consumption (Booting): 0.08 Sec.");
+    EXPECT_EQ(s.bench.statusText(0), "Welcome to \"VLQ\"!");
+  }
+  Started odd(Started::Stored{{"Lan", "en"}});
+  EXPECT_EQ(odd.bench.language(), Language::Chinese);
+}
+
+TEST(Themes, ChoosingAThemeStoresIt) {
+  Started s(Started::Stored{{"Theme", "7"}});
+  ApplyTheme(s.bench, Theme::Green);
+  EXPECT_EQ(s.settings.values["Theme"], "2");
+  EXPECT_EQ(s.bench.menus.theme, Theme::Green);
+  EXPECT_EQ(ThemeColour(Theme::Green), 0x80E000u);
+  ApplyTheme(s.bench, Theme::Blue);
+  EXPECT_EQ(s.settings.values["Theme"], "1");
+  EXPECT_EQ(ThemeColour(Theme::Blue), 0x0088FFu);
+  EXPECT_EQ(ThemeTint(Theme::Grey), 0xC0C0C0u);
+  EXPECT_EQ(ThemeColour(Theme::Grey), 0x808080u);
+}
+
+TEST(Language, TitleForms) {
+  const struct {
+    const char* before;
+    Language to;
+    const char* after;
+  } cases[] = {
+      {"Velquor（VLQ  v3.3）- 未命名.vlq", Language::English, "Velquor (VLQ  v3.3) - Untitled.vlq"},
+      {"Velquor（VLQ  v3.3）- 未命名.vlq*", Language::English, "Velquor (VLQ  v3.3) - Untitled.vlq*"},
+      {"Velquor (VLQ  v3.3) - Untitled.vlq*", Language::Chinese, "Velquor（VLQ  v3.3）- 未命名.vlq*"},
+      {"Velquor（VLQ  v3.3）- /home/q/房子.vlq*", Language::English, "Velquor (VLQ  v3.3) - /home/q/房子.vlq*"},
+      {"Velquor (VLQ  v3.3) - /tmp/a.vlq", Language::Chinese, "Velquor（VLQ  v3.3）- /tmp/a.vlq"},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.bench.SwitchLanguage(Other(c.to));
+    s.bench.setTitle(c.before);
+    s.bench.SwitchLanguage(c.to);
+    EXPECT_EQ(s.bench.title(), c.after);
+    EXPECT_EQ(s.shell.titles.back(), c.after);
+  }
+}
+
+TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
+  Started s;
+  s.bench.setStatusText(2, "最近保存（自动）：12:34:56");
+  s.bench.SwitchLanguage(Language::English);
+  EXPECT_EQ(s.bench.statusText(2), "Last time (Autosave): 12:34:56");
+  EXPECT_EQ(s.bench.statusText(1), "");
+  EXPECT_EQ(s.settings.values["Lan"], "EN");
+  EXPECT_EQ(s.bench.labels[29].caption, "Realtive weights");
+  EXPECT_EQ(s.bench.sheet.text(0, 0), "Direction of improvement");
+  EXPECT_EQ(s.bench.charts[1].title, "Technical evaluation");
+  s.bench.setStatusText(2, "Last time (Manual): 01:02:03");
+  s.bench.SwitchLanguage(Language::Chinese);
+  EXPECT_EQ(s.bench.statusText(2), "最近保存（手动）：01:02:03");
+  EXPECT_EQ(s.bench.labels[30].caption + s.bench.labels[31].caption, "技术评估");
+  EXPECT_EQ(s.bench.charts[1].title, "技术评估");
+  EXPECT_EQ(s.settings.values["Lan"], "CN");
+  EXPECT_TRUE(s.shell.refreshed & kRefreshLanguage);
+}
+
+TEST(ViewToggles, ToolbarAndCharts) {
+  Started s;
+  s.bench.setAutosaveInterval("5");
+  ToggleToolbar(s.bench);
+  EXPECT_FALSE(s.bench.menus.showToolbar);
+  EXPECT_EQ(s.bench.autosaveText(), "");
+  EXPECT_EQ(s.bench.autosavePeriodMs(), 0);
+  ToggleToolbar(s.bench);
+  EXPECT_TRUE(s.bench.menus.showToolbar);
+
+  ToggleShowChart(s.bench);
+  EXPECT_FALSE(s.bench.chartsVisible);
+  s.bench.Recalculate();  // stays hidden after further passes
+  EXPECT_FALSE(s.bench.chartsVisible);
+  ToggleShowChart(s.bench);
+  EXPECT_TRUE(s.bench.chartsVisible);
+}
+
+TEST(Charts, DoubleClickTogglesTheViewAndTheHint) {
+  Started s(Started::Stored{{"Lan", "EN"}});
+  s.bench.OnChartMouseMove(0);
+  EXPECT_EQ(s.shell.hints.back().second, "double click to zoom in...");
+  s.bench.OnChartDoubleClicked();
+  EXPECT_EQ(s.bench.chartView, ChartView::Enlarged);
+  s.bench.OnChartMouseMove(1);
+  EXPECT_EQ(s.shell.hints.back().second, "double click to zoom out...");
+  EXPECT_EQ(s.shell.hints.back().first, (HintTarget{HintTarget::Chart, 1}));
+  s.bench.OnChartDoubleClicked();
+  EXPECT_EQ(s.bench.chartView, ChartView::Small);
+}
+
+TEST(CaptionLabels, Tooltips) {
+  Started s(Started::Stored{{"Lan", "EN"}});
+  s.bench.labels[7].caption = "Weight";
+  const struct {
+    int label;
+    const char* tip;  // nullptr: nothing registered
+  } cases[] = {{1, "Importance"}, {7, "Weight"}, {3, "double click and type..."}, {23, "double click and type..."},
+               {29, "Realtive weights"}, {30, "Technical evaluation"}, {31, "Technical evaluation"}};
+  for (const auto& c : cases) {
+    s.shell.hints.clear();
+    s.bench.OnLabelMouseMove(c.label);
+    ASSERT_EQ(s.shell.hints.size(), 1u) << c.label;
+    EXPECT_EQ(s.shell.hints[0].second, c.tip);
+  }
+  s.bench.labels[1].caption.clear();
+  s.shell.hints.clear();
+  s.bench.OnLabelMouseMove(1);
+  EXPECT_TRUE(s.shell.hints.empty());
+
+  Started chinese;
+  chinese.bench.OnLabelMouseMove(30);
+  chinese.bench.OnLabelMouseMove(4);
+  EXPECT_EQ(chinese.shell.hints[0].second, "技术评估");
+  EXPECT_EQ(chinese.shell.hints[1].second, "双击输入...");
+}
+
+TEST(StatusBar, ClockText) {
+  Started s;
+  s.time.local.tm_year = 2024 - 1900;
+  s.time.local.tm_mon = 2;
+  s.time.local.tm_mday = 5;
+  s.time.local.tm_hour = 9;
+  s.time.local.tm_min = 7;
+  s.time.local.tm_sec = 3;
+  s.bench.OnClockTick();
+  EXPECT_EQ(s.bench.statusText(3), "2024/3/5  09:07:03");
+}
+
+TEST(MainLayout, FullHdScreen) {
+  ScreenMetrics m;
+  m.screenWidth = 1920;
+  m.screenHeight = 1080;
+  m.frameWidth = 2;
+  m.frameHeight = 2;
+  m.captionHeight = 40;
+  m.statusBarHeight = 22;
+  const MainLayout l = ComputeMainLayout(m);
+  EXPECT_EQ(l.statusPaneWidth[2], 1295);
+  EXPECT_EQ(l.grid, (Rect{1, 160, 1917, 841}));
+  EXPECT_EQ(l.unitWidth, 18);
+  EXPECT_EQ(l.rowHeight, 30);
+  EXPECT_EQ(l.roof, (Rect{361, 0, 1080, 160}));
+  EXPECT_EQ(l.penRowTop[0], 46);
+  EXPECT_EQ(l.penRowTop[1], 84);
+  EXPECT_EQ(l.penRowTop[2], 122);
+  EXPECT_EQ(l.busyPicture, (Rect{935, 515, 50, 50}));
+  // The grid's rows fit above the status bar.
+  EXPECT_LE(l.grid.top + 28 * l.rowHeight, 1080 - m.captionHeight - m.statusBarHeight);
+
+  EXPECT_EQ(CaptionLabelRect(1, 1, 160, 18, 30), (Rect{1 + 17 * 18, 191, 53, 179}));
+  EXPECT_EQ(CaptionLabelRect(29, 1, 160, 18, 30), (Rect{1 + 101 * 18, 191, 53, 179}));
+  EXPECT_EQ(CaptionLabelRect(30, 1, 160, 18, 30), (Rect{1 + 83 * 18, 882, 31, 115}));
+  EXPECT_EQ(CaptionLabelRect(31, 1, 160, 18, 30), (Rect{1 + 1521, 882, 31, 115}));
+  EXPECT_EQ(CaptionLabelRect(31, 1, 160, 19, 30).left, 1 + 1605);  // 84.5 * 19 = 1605.5 cut to 1605
+
+  const ToolbarRow english = ComputeToolbarRow(true);
+  const ToolbarRow chinese = ComputeToolbarRow(false);
+  EXPECT_EQ(english.intervalBox.left, 138 + 125 + 1);
+  EXPECT_EQ(chinese.intervalBox.left, 138 + 108 + 1);
+  EXPECT_EQ(english.shortLine.left, english.intervalBox.left + 26 + 22);
+  EXPECT_EQ(english.underline.width, 130 + 125 + 26 + 28);
+}
+
+}  // namespace
+}  // namespace vlq
