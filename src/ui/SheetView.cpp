@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <algorithm>
 #include <deque>
 
 #include "ui/SheetModel.h"
@@ -147,6 +148,11 @@ SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), m
   connect(&model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
   connect(qApp, &QApplication::focusChanged, this, &SheetView::onFocusChanged);
   setUnits(unitWidth_, rowHeight_);
+}
+
+SheetView::~SheetView() {
+  // ~QWidget moves the focus away; this view must not hear of it any more.
+  disconnect(qApp, nullptr, this, nullptr);
 }
 
 void SheetView::setUnits(int w, int h) {

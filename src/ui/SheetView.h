@@ -18,11 +18,12 @@ class SheetView : public QTableView {
 
  public:
   explicit SheetView(SheetModel& model, QWidget* parent = nullptr);
+  ~SheetView() override;
 
   // Column c becomes sheet.columnUnits(c) * w wide; every row is h high.
   void setUnits(int w, int h);
   int unitWidth() const { return unitWidth_; }
-  int rowHeightUnits() const { return rowHeight_; }
+  int unitHeight() const { return rowHeight_; }
   // Width and height of the whole sheet at the current units.
   QSize sheetSize() const;
   QSize sizeHint() const override;

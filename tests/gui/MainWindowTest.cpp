@@ -1,0 +1,197 @@
+// The main window as a user meets it: start-up, typing into the sheet, the
+// charts, languages and themes, checked offscreen.
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "analysis/ChartGeometry.h"
+#include "fakes/FakeShell.h"
+#include "sheet/Regions.h"
+#include "ui/CaptionLabelWidget.h"
+#include "ui/EvaluationChart.h"
+#include "ui/MainWindow.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using namespace vlq::region;
+using vlq::ui::Command;
+using vlq::ui::MainWindow;
+
+namespace {
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  test::MemorySettings settings_;
+  std::unique_ptr<MainWindow> window_;
+
+  MainWindow& start(std::map<std::string, std::string> stored = {}) {
+    settings_.values = std::move(stored);
+    window_ = std::make_unique<MainWindow>(settings_, Clock::System().tick());
+    return *window_;
+  }
+  QString cell(int r, int c) {
+    QAbstractItemModel* model = window_->sheetView().model();
+    return model->data(model->index(r, c)).toString();
+  }
+  void type(int r, int c, const QString& text) {
+    ui::SheetView& view = window_->sheetView();
+    emit view.editingStarted(r, c);
+    view.model()->setData(view.model()->index(r, c), text);
+  }
+
+ private slots:
+  void firstStart() {
+    MainWindow& w = start();
+    QCOMPARE(w.windowTitle(), QString("Velquor（VLQ  v3.3）- 未命名.vlq"));
+    QCOMPARE(settings_.values["Lan"], std::string("CN"));
+    const int unit = w.layoutGeometry().unitWidth;
+    ui::SheetView& view = w.sheetView();
+    QCOMPARE(view.columnWidth(0), 17 * unit);
+    int total = 0;
+    for (int c = 0; c < 104; ++c) {
+      total += view.columnWidth(c);
+      if (view.columnWidth(c) != 0 && c != 0 && c != 92 && c != 98 && c != 101 && !(c >= 93 && c <= 103))
+        QCOMPARE(view.columnWidth(c), 3 * unit);
+    }
+    QCOMPARE(total, 104 * unit);
+    QCOMPARE(view.columnSpan(7, 92), 3);
+    QCOMPARE(view.rowSpan(1, 0), 6);
+    QCOMPARE(cell(7, kRatioColumn), QString("1"));
+    QCOMPARE(cell(7, kSalesPointColumn), QString("1"));
+    QCOMPARE(cell(7, kAbsoluteColumn), QString("0"));
+    QCOMPARE(cell(22, 21), QString("0"));
+    QCOMPARE(w.label(1).caption(), QString("重要度"));
+    QCOMPARE(w.label(1).accessibleName(), QString("重要度"));
+    QCOMPARE(w.label(1).geometry(),
+             QRect(1 + 17 * unit, 160 + w.layoutGeometry().rowHeight + 1, 3 * unit - 1,
+                   6 * w.layoutGeometry().rowHeight - 1));
+    for (int i = 0; i < 2; ++i) {
+      for (const ChartPoint& p : w.chart(i).chart().points) QCOMPARE(p.value, 0.0);
+    }
+    QCOMPARE(w.chart(0).chart().title, std::string("客户满意度"));
+    QCOMPARE(w.statusPane(0).text(), QString("欢迎使用\"VLQ\"！"));
+    QVERIFY(w.statusPane(1).text().startsWith("耗时（启动）："));
+    QCOMPARE(w.statusPane(2).width(), w.layoutGeometry().window.width - 625);
+    QVERIFY(w.menus().action(Command::Chinese)->isChecked());
+    QVERIFY(!w.menus().action(Command::Chinese)->isEnabled());
+    QVERIFY(w.menus().action(Command::Grey)->isChecked());
+    QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
+    QVERIFY(!w.menus().action(Command::Report)->isVisible());
+    QVERIFY(w.menus().action(Command::DisplayChart)->isChecked());
+  }
+
+  void typingTheWorkedExample() {
+    MainWindow& w = start({{"Lan", "EN"}});
+    const struct {
+      int r, c;
+      const char* text;
+    } inputs[] = {{7, 18, "5"}, {7, 21, "9"}, {7, 81, "3"}, {7, 84, "4"},
+                  {7, 87, "2"}, {7, 90, "4"}, {7, 96, "1.5"}, {24, 21, "2"}};
+    for (const auto& in : inputs) type(in.r, in.c, in.text);
+    QCOMPARE(cell(7, kRatioColumn), QString("2"));
+    QCOMPARE(cell(7, kAbsoluteColumn), QString("15"));
+    QCOMPARE(cell(7, kRelativeColumn), QString("1"));
+    QCOMPARE(cell(22, 21), QString("45"));
+    QCOMPARE(cell(24, 80), QString("0.4"));
+    const double customer[] = {0.6, 0.8, 0.4, 0.8};
+    const double technical[] = {0.4, 0, 0, 0};
+    for (int p = 0; p < 4; ++p) {
+      QCOMPARE(w.chart(0).chart().points[p].value, customer[p]);
+      QCOMPARE(w.chart(1).chart().points[p].value, technical[p]);
+    }
+    QVERIFY(w.chart(0).accessibleDescription().contains("0.6"));
+
+    // A bad value: the message, then the old text back.
+    auto seen = std::make_shared<QString>();
+    QTimer::singleShot(0, [seen] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        *seen = box->text();
+        box->accept();
+      }
+    });
+    type(7, 21, "2");
+    QCOMPARE(*seen, QString("Please input the number: ‘1', '3' or '9'"));
+    QCOMPARE(cell(7, 21), QString("9"));
+    QCOMPARE(cell(7, kAbsoluteColumn), QString("15"));
+
+    QTimer::singleShot(0, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    w.run(Command::MarkTop3);  // no named requirement: nothing is filled
+    QVERIFY(!w.menus().action(Command::MarkTop3)->isChecked());
+    type(7, 0, "Quiet");
+    w.run(Command::MarkTop3);
+    QCOMPARE(window_->sheetView().model()->data(window_->sheetView().model()->index(7, 0), Qt::ForegroundRole)
+                 .value<QBrush>()
+                 .color(),
+             QColor(Qt::red));
+    QVERIFY(w.menus().action(Command::MarkTop3)->isChecked());
+  }
+
+  void languageSwitchKeepsTheModifiedMarker() {
+    MainWindow& w = start();
+    w.workbench().setTitle(w.workbench().title() + "*");
+    w.run(Command::English);
+    QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq*"));
+    QCOMPARE(w.menus().action(Command::MarkTop3)->text(), QString("&T. Mark top 3"));
+    QCOMPARE(w.label(29).caption(), QString("Realtive weights"));
+    QCOMPARE(w.chart(1).chart().title, std::string("Technical evaluation"));
+    QCOMPARE(cell(0, 0), QString("Direction of improvement"));
+    QCOMPARE(settings_.values["Lan"], std::string("EN"));
+    QCOMPARE(w.toolButton(1).toolTip(), QString("New"));
+    w.run(Command::Chinese);
+    QCOMPARE(w.windowTitle(), QString("Velquor（VLQ  v3.3）- 未命名.vlq*"));
+    QCOMPARE(w.menus().action(Command::MarkTop3)->text(), QString("&T. 标记前三"));
+    QCOMPARE(w.toolButton(4).toolTip(), QString("重复"));
+    QCOMPARE(settings_.values["Lan"], std::string("CN"));
+  }
+
+  void chartsZoomAndHide() {
+    MainWindow& w = start();
+    const MainLayout& l = w.layoutGeometry();
+    ChartFrame frame{l.roof.left, l.roof.width, l.roof.height, l.grid.width, l.window.width, l.window.height};
+    const ChartPlaces startUp = PlaceCharts(frame, ChartView::StartUp);
+    QCOMPARE(w.chart(0).geometry(), QRect(startUp.customer.left, startUp.customer.top, startUp.customer.width,
+                                          startUp.customer.height));
+    emit w.chart(1).doubleClicked();
+    const ChartPlaces big = PlaceCharts(frame, ChartView::Enlarged);
+    QCOMPARE(w.chart(1).geometry(),
+             QRect(big.technical.left, big.technical.top, big.technical.width, big.technical.height));
+    QVERIFY(w.chart(0).isEnlarged());
+    emit w.chart(0).doubleClicked();
+    const ChartPlaces small = PlaceCharts(frame, ChartView::Small);
+    QCOMPARE(w.chart(0).geometry().left(), startUp.customer.left + 1);
+    QCOMPARE(w.chart(0).geometry().width(), small.customer.width);
+    w.run(Command::DisplayChart);
+    QVERIFY(w.chart(0).isHidden() && w.chart(1).isHidden());
+    QVERIFY(!w.menus().action(Command::DisplayChart)->isChecked());
+    w.run(Command::DisplayChart);
+    QVERIFY(!w.chart(0).isHidden());
+  }
+
+  void themesAreStored() {
+    MainWindow& w = start({{"Theme", "7"}});
+    QVERIFY(!w.menus().action(Command::Grey)->isChecked());
+    QVERIFY(!w.menus().action(Command::Blue)->isChecked());
+    w.run(Command::Blue);
+    QCOMPARE(settings_.values["Theme"], std::string("1"));
+    QVERIFY(w.menus().action(Command::Blue)->isChecked());
+    QCOMPARE(w.sheetView().currentCellColour(), QColor(0x00, 0x88, 0xFF));
+    w.run(Command::Green);
+    QCOMPARE(settings_.values["Theme"], std::string("2"));
+    QVERIFY(!w.menus().action(Command::Blue)->isChecked());
+    QCOMPARE(w.sheetView().currentCellColour(), QColor(0x80, 0xE0, 0x00));
+  }
+
+  void cleanup() { window_.reset(); }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
