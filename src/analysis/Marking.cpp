@@ -84,13 +84,13 @@ void MarkWeights(Workbench& bench, MarkKind kind) {
       const bool marked = Matches(technicalValues, sheet.number(kTechAbsoluteRow, TechColumn(j)));
       PaintTechnical(bench, j, marked ? colour::kRed : colour::kBlack);
     }
-    bench.shell().refresh(kRefreshLabels);
+    bench.refresh(kRefreshLabels);
   }
   if (customer.total <= 0 && technical.total <= 0) {
     sheet.flush();
     bench.message(TextId::PleaseInputData, MessageIcon::Stop);
   }
-  bench.shell().refresh(kRefreshMenus);
+  bench.refresh(kRefreshMenus);
 }
 
 void ResetAnalysisMarks(Workbench& bench) {
@@ -99,7 +99,7 @@ void ResetAnalysisMarks(Workbench& bench) {
   Sheet::Batch batch(bench.sheet);
   for (int i = 1; i <= kCustomerCount; ++i) PaintCustomerRow(bench.sheet, CustomerRow(i), colour::kBlack);
   for (int j = 1; j <= kTechnicalCount; ++j) PaintTechnical(bench, j, colour::kBlack);
-  bench.shell().refresh(kRefreshMenus | kRefreshLabels);
+  bench.refresh(kRefreshMenus | kRefreshLabels);
 }
 
 }  // namespace vlq

@@ -25,7 +25,7 @@ Rgb ThemeTint(Theme theme) {
 namespace {
 void ShowTheme(Workbench& bench, Theme theme) {
   bench.menus.theme = theme;
-  bench.shell().refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
+  bench.refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
 }
 }  // namespace
 
@@ -48,13 +48,13 @@ void ApplyStoredTheme(Workbench& bench) {
 void ToggleToolbar(Workbench& bench) {
   bench.menus.showToolbar = !bench.menus.showToolbar;
   bench.setAutosaveInterval("");
-  bench.shell().refresh(kRefreshMenus | kRefreshToolbar);
+  bench.refresh(kRefreshMenus | kRefreshToolbar);
 }
 
 void ToggleShowChart(Workbench& bench) {
   bench.menus.showChart = !bench.menus.showChart;
   bench.chartsVisible = bench.menus.showChart;
-  bench.shell().refresh(kRefreshMenus | kRefreshCharts);
+  bench.refresh(kRefreshMenus | kRefreshCharts);
 }
 
 }  // namespace vlq

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "analysis/Marking.h"
 #include "app/Themes.h"
@@ -33,6 +34,21 @@ Clock Clock::System() {
 
 Workbench::Workbench(Shell& shell, Settings& settings, Clock clock)
     : shell_(shell), settings_(settings), clock_(std::move(clock)) {}
+
+void Workbench::refresh(unsigned what) {
+  if (refreshDepth_ > 0) {
+    pendingRefresh_ |= what;
+  } else {
+    shell_.refresh(what);
+  }
+}
+
+Workbench::RefreshBatch::~RefreshBatch() {
+  if (--bench_.refreshDepth_ == 0 && bench_.pendingRefresh_ != 0) {
+    const unsigned what = std::exchange(bench_.pendingRefresh_, 0u);
+    bench_.shell_.refresh(what);
+  }
+}
 
 void Workbench::setTitle(std::string title) {
   title_ = std::move(title);
@@ -78,7 +94,7 @@ bool Workbench::Recalculate() {
       caption = sheet.text(set.technicalRow, kTextColumn);
     }
   }
-  if (!nameSyncFromLabels) shell_.refresh(kRefreshLabels);
+  if (!nameSyncFromLabels) refresh(kRefreshLabels);
   const MatrixInputs inputs = ReadInputs(sheet);
   columnRelationSum = SumRelations(inputs);
   if (!ValidateSheet()) return false;
@@ -99,7 +115,7 @@ void Workbench::FeedChartPoints() {
   }
   customer.points[3] = {labels[25].caption, sheet.number(kSatisfactionRow, SatisfactionColumn(4))};
   technical.points[3] = {sheet.text(kDesignTargetRow, kTextColumn), sheet.number(kDesignTargetRow, kEvaluationColumn)};
-  shell_.refresh(kRefreshCharts);
+  refresh(kRefreshCharts);
 }
 
 void Workbench::FeedCharts() {
@@ -109,7 +125,7 @@ void Workbench::FeedCharts() {
 
 void Workbench::OnSheetClicked(int row, int column) {
   cellPosition_ = std::to_string(row) + "/" + std::to_string(column);
-  shell_.refresh(kRefreshCellPosition);
+  refresh(kRefreshCellPosition);
   nameSyncFromLabels = !(column == kTextColumn && row >= 24 && row <= 26);
   if (const std::optional<TextId> hint = HintForCell(row, column)) {
     shell_.setHint(HintTarget{HintTarget::Sheet, 0}, tr(*hint));
@@ -172,10 +188,11 @@ void Workbench::SwitchLanguage(Language language) {
   labels[31].caption = tr(TextId::LabelEvaluation);
 
   FeedChartPoints();
-  shell_.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
+  refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
 }
 
 void Workbench::StartUp(std::uint32_t startTick) {
+  RefreshBatch batch(*this);
   operationStartTick = startTick;
   nameSyncFromLabels = true;
   menus.undoEnabled = false;
@@ -192,13 +209,13 @@ void Workbench::StartUp(std::uint32_t startTick) {
   MarkReadOnlyCells(sheet);
   setStatusText(0, tr(TextId::Welcome));
   ShowTimingMessage(Operation::Booting);
-  shell_.refresh(kRefreshAll);
+  refresh(kRefreshAll);
 }
 
 void Workbench::setAutosaveInterval(std::string text) {
   autosaveText_ = std::move(text);
   autosavePeriodMs_ = 0;
-  shell_.refresh(kRefreshToolbar);
+  refresh(kRefreshToolbar);
 }
 
 void Workbench::OnLabelMouseMove(int label) {
@@ -221,7 +238,7 @@ void Workbench::OnLabelMouseMove(int label) {
 
 void Workbench::OnChartDoubleClicked() {
   chartView = chartView == ChartView::Enlarged ? ChartView::Small : ChartView::Enlarged;
-  shell_.refresh(kRefreshCharts);
+  refresh(kRefreshCharts);
 }
 
 void Workbench::OnChartMouseMove(int chart) {
@@ -242,7 +259,7 @@ void Workbench::ClearPairHighlight() {
     labels[k].background = colour::kWhite;
     labels[k].textColour = colour::kBlack;
   }
-  shell_.refresh(kRefreshLabels);
+  refresh(kRefreshLabels);
 }
 
 }  // namespace vlq

@@ -115,6 +115,20 @@ class Workbench {
   std::string untitledTitle() const;
   std::string cellPositionText() const { return cellPosition_; }
 
+  // Asks the screen to show `what` again; inside a RefreshBatch the requests
+  // are merged and sent once when the batch ends.
+  void refresh(unsigned what);
+  class RefreshBatch {
+   public:
+    explicit RefreshBatch(Workbench& bench) : bench_(bench) { ++bench_.refreshDepth_; }
+    ~RefreshBatch();
+    RefreshBatch(const RefreshBatch&) = delete;
+    RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+   private:
+    Workbench& bench_;
+  };
+
   // Message box with the title that goes with its icon, in the current language.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
@@ -168,6 +182,8 @@ class Workbench {
   std::string title_;
   std::array<std::string, 4> panes_;
   std::string cellPosition_;
+  int refreshDepth_ = 0;
+  unsigned pendingRefresh_ = 0;
   std::string autosaveText_;
   int autosavePeriodMs_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/MainWindow.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -61,17 +63,21 @@ class RoofCanvas : public QWidget {
 };
 
 // Fixed-width labels keep their width; the text gets the largest font size
-// (13 px down to 8 px) at which it fits.
+// (13 px down to 8 px) at which it fits. One measurement at 13 px gives the
+// size, since glyph widths scale with it; a second one only corrects rounding.
 void SetFittedText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
   QFont font = label->font();
   const int room = label->width() - 2 * label->frameWidth() - 4;
-  int size = 13;
-  for (; size > 8; --size) {
+  font.setPixelSize(13);
+  const int full = QFontMetrics(font).horizontalAdvance(text);
+  int size = full <= room ? 13 : std::max(8, 13 * room / std::max(full, 1));
+  if (size < 13 && size > 8) {
     font.setPixelSize(size);
-    if (QFontMetrics(font).horizontalAdvance(text) <= room) break;
+    if (QFontMetrics(font).horizontalAdvance(text) > room) --size;
   }
   font.setPixelSize(size);
-  label->setFont(font);
+  if (label->font() != font) label->setFont(font);
   label->setText(text);
 }
 
@@ -421,7 +427,7 @@ void MainWindow::refresh(unsigned what) {
   if (what & kRefreshMenus) menus_->sync(*bench_);
   if (what & kRefreshToolbar) showToolbarRow();
   if (what & kRefreshTheme) {
-    ApplyWindowTheme(bench_->menus.theme);
+    ApplyWindowTheme(bench_->menus.theme, menuBar());
     sheetView_->setCurrentCellColour(ToQColor(ThemeColour(bench_->menus.theme)));
   }
   if (what & kRefreshCellPosition) cellPosition_->setText(ToQt(bench_->cellPositionText()));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
+#include <QWidget>
 #include <QStyleFactory>
 
 namespace vlq::ui {
@@ -35,11 +36,11 @@ Scheme SchemeOf(Theme theme) {
 
 }  // namespace
 
-void ApplyWindowTheme(Theme theme) {
+void ApplyWindowTheme(Theme theme, QWidget* menuBar) {
   if (theme == Theme::None) return;
-  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-  if (!app) return;
-  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0) {
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  }
   const Scheme s = SchemeOf(theme);
   QPalette palette = QApplication::style()->standardPalette();
   palette.setColor(QPalette::Window, s.window);
@@ -63,7 +64,7 @@ void ApplyWindowTheme(Theme theme) {
                            "QMenu::item:disabled { color: #9a9a9a; }"
                            "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
                            .arg(s.button.name(), s.highlight.name(), s.menuGround.name(), s.menuBorder.name());
-  app->setStyleSheet(menu);
+  if (menuBar) menuBar->setStyleSheet(menu);
 }
 
 }  // namespace vlq::ui

@@ -4,13 +4,12 @@
 
 #include "app/Workbench.h"
 
-class QApplication;
 class QWidget;
 
 namespace vlq::ui {
 
-// Applies the window colour scheme and the menu style of `theme` to the whole
-// application. Theme::None leaves the look as it is.
-void ApplyWindowTheme(Theme theme);
+// Applies the window colour scheme of `theme` to the whole application and its
+// menu style to `menuBar` and the menus it holds. Theme::None leaves the look as it is.
+void ApplyWindowTheme(Theme theme, QWidget* menuBar);
 
 }  // namespace vlq::ui
