@@ -24,10 +24,9 @@ enum class Language { Chinese, English };
   X(CapModerate, "Moderate relationship（3）", "中等相关（3）")                                  \
   X(CapWeak, "Weak relationship（1）", "弱相关（1）")                                            \
   X(CapRatingScale, "1-Worst; 5-Best", "1-最差；5-最好")                                         \
-  X(CapCornerTop1, "Technical", "技术")                                                            \
-  X(CapCornerTop2, "Requirements", "需求")                                                         \
-  X(CapCornerBottom1, "Customer", "客户")                                                          \
-  X(CapCornerBottom2, "Requirements", "需求")                                                      \
+  X(CapCornerTechnical, "Technical", "技术")                                                            \
+  X(CapCornerRequirements, "Requirements", "需求")                                                         \
+  X(CapCornerCustomer, "Customer", "客户")                                                          \
   X(SheetCaptionFace, "Arial", "宋体")                                                             \
   /* caption labels */                                                                             \
   X(LabelImportance, "Importance", "重要度")                                                     \

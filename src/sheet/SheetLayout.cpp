@@ -137,14 +137,14 @@ std::string CornerCaption(Language language) {
   const std::string indent(language == Language::English ? 36 : 23, ' ');
   std::string text;
   text += indent;
-  text += Tr(TextId::CapCornerTop1, language);
+  text += Tr(TextId::CapCornerTechnical, language);
   text += "\n";
   text += indent;
-  text += Tr(TextId::CapCornerTop2, language);
+  text += Tr(TextId::CapCornerRequirements, language);
   text += "\n\n\n\n";
-  text += Tr(TextId::CapCornerBottom1, language);
+  text += Tr(TextId::CapCornerCustomer, language);
   text += "\n";
-  text += Tr(TextId::CapCornerBottom2, language);
+  text += Tr(TextId::CapCornerRequirements, language);
   return text;
 }
 
