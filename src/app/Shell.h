@@ -29,6 +29,7 @@ enum Refresh : unsigned {
   kRefreshTheme = 1u << 6,
   kRefreshCellPosition = 1u << 7,
   kRefreshRoof = 1u << 8,
+  kRefreshCurrentCell = 1u << 9,   // the grid's cursor moved by a command
   kRefreshAll = ~0u,
 };
 

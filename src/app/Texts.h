@@ -38,6 +38,7 @@ enum class Language { Chinese, English };
   X(LabelTechnical, "Technical", "技术")                                                           \
   X(LabelEvaluation, "evaluation", "评估")                                                         \
   X(LabelEmptyTip, "double click and type...", "双击输入...")                                    \
+  X(LabelInputPrompt, "请输入（Please input）：", "请输入（Please input）：")                  \
   X(UiFace, "Arial", "宋体")                                                                       \
   /* message box titles */                                                                         \
   X(TitleMessage, "Message:", "信息：")                                                          \

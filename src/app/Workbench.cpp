@@ -123,10 +123,17 @@ void Workbench::FeedCharts() {
   FeedChartPoints();
 }
 
+void Workbench::MoveCurrentCell(int row, int column) {
+  currentCell = {row, column};
+  refresh(kRefreshCurrentCell);
+}
+
 void Workbench::OnSheetClicked(int row, int column) {
   cellPosition_ = std::to_string(row) + "/" + std::to_string(column);
   refresh(kRefreshCellPosition);
   nameSyncFromLabels = !(column == kTextColumn && row >= 24 && row <= 26);
+  lines.PlaceForCell(row, column, menus.markRow, menus.markColumn);
+  refresh(kRefreshLines);
   if (const std::optional<TextId> hint = HintForCell(row, column)) {
     shell_.setHint(HintTarget{HintTarget::Sheet, 0}, tr(*hint));
   }
@@ -195,8 +202,10 @@ void Workbench::StartUp(std::uint32_t startTick) {
   RefreshBatch batch(*this);
   operationStartTick = startTick;
   nameSyncFromLabels = true;
+  history.Clear();
   menus.undoEnabled = false;
   menus.redoEnabled = false;
+  lines.HideAll();
   sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, colour::kWhite);
   ApplyStoredTheme(*this);
   menus.showChart = true;

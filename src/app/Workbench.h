@@ -13,6 +13,8 @@
 #include "analysis/ChartGeometry.h"
 #include "app/Shell.h"
 #include "app/Texts.h"
+#include "editing/EditHistory.h"
+#include "editing/HighlightLines.h"
 #include "sheet/Calculator.h"
 #include "sheet/Sheet.h"
 
@@ -99,6 +101,13 @@ class Workbench {
   // Text of the cell whose editing began last, and where it was.
   std::string previousCellText;
   CellPos previousCell;
+  // The old text of the cell being edited, and which cell that is.
+  std::string cellSnapshot;
+  CellPos snapshotCell;
+  // The grid's current cell.
+  CellPos currentCell;
+  EditHistory history;
+  HighlightLines lines;
   std::uint32_t operationStartTick = 0;
   ColumnRelationSum columnRelationSum{};
 
@@ -142,6 +151,8 @@ class Workbench {
   // FeedChartPoints, then both charts shown or hidden by View > Display chart.
   void FeedCharts();
 
+  // Puts the grid's cursor on (row, column).
+  void MoveCurrentCell(int row, int column);
   // A left click made (r, c) the current cell.
   void OnSheetClicked(int row, int column);
   void OnSheetMouseMove();

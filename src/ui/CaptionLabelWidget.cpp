@@ -32,18 +32,21 @@ void CaptionLabelWidget::setCaption(const QString& caption) {
 }
 
 void CaptionLabelWidget::setColours(const QColor& text, const QColor& background) {
+  if (text == text_ && background == background_) return;
   text_ = text;
   background_ = background;
   update();
 }
 
 void CaptionLabelWidget::setGradient(std::optional<QColor> middle, const QColor& outer) {
+  if (middle == gradientMiddle_ && outer == gradientOuter_) return;
   gradientMiddle_ = middle;
   gradientOuter_ = outer;
   update();
 }
 
 void CaptionLabelWidget::setFontFace(const QString& face) {
+  if (font().family() == face) return;
   QFont labelFont = font();
   labelFont.setFamily(face);
   setFont(labelFont);

@@ -19,8 +19,9 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(file, Command::Exit, TextId::MenuExit);
 
   edit_ = menu(TextId::MenuEdit);
-  add(edit_, Command::Undo, TextId::MenuUndo);
-  add(edit_, Command::Redo, TextId::MenuRedo);
+  add(edit_, Command::Undo, TextId::MenuUndo)->setShortcuts(QKeySequence::Undo);
+  add(edit_, Command::Redo, TextId::MenuRedo)
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_->addSeparator();
   add(edit_, Command::ClearRow, TextId::MenuClearRow);
   add(edit_, Command::ClearColumn, TextId::MenuClearColumn);

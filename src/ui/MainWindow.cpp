@@ -19,6 +19,8 @@
 #include "analysis/ChartGeometry.h"
 #include "analysis/Marking.h"
 #include "app/Themes.h"
+#include "editing/CaptionEdits.h"
+#include "editing/EditCycle.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/EvaluationChart.h"
 #include "ui/QtConvert.h"
@@ -175,6 +177,13 @@ void MainWindow::buildControls() {
   cellPosition_->setAlignment(Qt::AlignCenter);
   cellPosition_->setFocusPolicy(Qt::NoFocus);
 
+  for (int n = 1; n <= 8; ++n) {
+    highlightLines_[n] = new QWidget(client_);
+    highlightLines_[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlightLines_[n]->setAutoFillBackground(true);
+    highlightLines_[n]->hide();
+  }
+
   busyPicture_ = new QLabel(client_);
   busyPicture_->setPixmap(BusyPixmap());
   busyPicture_->hide();
@@ -224,15 +233,20 @@ void MainWindow::placeControls() {
         ToQRect(CaptionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
   }
   for (int pane = 0; pane < 4; ++pane) panes_[pane]->setFixedWidth(l.statusPaneWidth[pane]);
+  bench_->lines.setGeometry(l.grid.left, l.grid.top, l.unitWidth, l.rowHeight);
 }
 
 void MainWindow::connectSignals() {
   connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
-  connect(model_.get(), &SheetModel::cellEdited, this, &MainWindow::onCellEdited);
-  connect(sheetView_, &SheetView::editingStarted, this, [this](int row, int column) {
-    bench_->previousCell = {row, column};
-    bench_->previousCellText = bench_->sheet.text(row, column);
-  });
+  connect(model_.get(), &SheetModel::cellEdited, this, [this] { FinishCellEdit(*bench_); });
+  connect(sheetView_, &SheetView::editingStarted, this,
+          [this](int row, int column) { OnEditingStarted(*bench_, {row, column}); });
+  connect(sheetView_, &SheetView::currentCellChanged, this,
+          [this](int row, int column) { OnCurrentCellChanged(*bench_, {row, column}); });
+  connect(sheetView_, &SheetView::cellDoubleClicked, this,
+          [this](int row, int column) { OnSheetDoubleClicked(*bench_, {row, column}); });
+  connect(sheetView_, &SheetView::deletePressed, this, [this] { OnDeleteKey(*bench_); });
+  connect(sheetView_, &SheetView::focusLost, this, [this] { HideHighlightLines(*bench_); });
   connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
     bench_->OnSheetClicked(row, column);
   });
@@ -242,7 +256,20 @@ void MainWindow::connectSignals() {
   connect(sheetView_, &SheetView::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { bench_->OnLabelMouseMove(label); });
+    connect(labels_[k], &CaptionLabelWidget::leftPressed, this, [this](int label) {
+      if (label >= 2 && label <= 24) sheetView_->setFocus(Qt::MouseFocusReason);
+      OnLabelLeftPress(*bench_, label);
+    });
+    connect(labels_[k], &CaptionLabelWidget::doubleClicked, this,
+            [this](int label) { OnLabelDoubleClick(*bench_, label); });
+    connect(labels_[k], &CaptionLabelWidget::rightPressed, this, [this](int label, QPoint global) {
+      if (label < 2 || label > 24) return;
+      menus_->editMenu()->popup(global);
+      OnLabelRightPress(*bench_, label);
+    });
   }
+  connect(toolButtons_[4], &QToolButton::clicked, this, [this] { RedoCommand(*bench_); });
+  connect(toolButtons_[5], &QToolButton::clicked, this, [this] { UndoCommand(*bench_); });
   for (int i = 0; i < 2; ++i) {
     connect(charts_[i], &EvaluationChart::doubleClicked, this, [this] { bench_->OnChartDoubleClicked(); });
     connect(charts_[i], &EvaluationChart::mouseMoved, this, [this, i] { bench_->OnChartMouseMove(i); });
@@ -253,16 +280,16 @@ void MainWindow::connectSignals() {
   connect(&clockTimer_, &QTimer::timeout, this, [this] { bench_->OnClockTick(); });
 }
 
-void MainWindow::onCellEdited(int, int) { bench_->Recalculate(); }
-
 void MainWindow::run(Command command) {
   Workbench& b = *bench_;
   switch (command) {
     case Command::Exit: close(); break;
     case Command::DisplayChart: ToggleShowChart(b); break;
     case Command::DisplayToolbar: ToggleToolbar(b); break;
-    case Command::MarkRow: b.menus.markRow = !b.menus.markRow; break;
-    case Command::MarkColumn: b.menus.markColumn = !b.menus.markColumn; break;
+    case Command::Undo: UndoCommand(b); break;
+    case Command::Redo: RedoCommand(b); break;
+    case Command::MarkRow: ToggleMarkRow(b); break;
+    case Command::MarkColumn: ToggleMarkColumn(b); break;
     case Command::MarkTop3: MarkWeights(b, MarkKind::Top3); break;
     case Command::MarkLast3: MarkWeights(b, MarkKind::Last3); break;
     case Command::English:
@@ -420,6 +447,19 @@ void MainWindow::showLanguage() {
   autosaveCaption_->setFont(QFont(face));
 }
 
+void MainWindow::showHighlightLines() {
+  QPalette palette;
+  palette.setColor(QPalette::Window, ToQColor(ThemeColour(bench_->menus.theme)));
+  for (int n = 1; n <= 8; ++n) {
+    const HighlightLines::Line& line = bench_->lines.line(n);
+    QWidget* widget = highlightLines_[n];
+    widget->setPalette(palette);
+    widget->setGeometry(ToQRect(line.rect));
+    widget->setVisible(line.visible);
+    widget->raise();
+  }
+}
+
 void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
   if (what & kRefreshLabels) showLabels();
@@ -431,6 +471,11 @@ void MainWindow::refresh(unsigned what) {
     sheetView_->setCurrentCellColour(ToQColor(ThemeColour(bench_->menus.theme)));
   }
   if (what & kRefreshCellPosition) cellPosition_->setText(ToQt(bench_->cellPositionText()));
+  if (what & (kRefreshLines | kRefreshTheme)) showHighlightLines();
+  if (what & kRefreshCurrentCell) {
+    const CellPos cell = bench_->currentCell;
+    if (sheetView_->currentCell() != cell) sheetView_->moveCurrentCell(cell.row, cell.column);
+  }
 }
 
 }  // namespace vlq::ui

@@ -41,6 +41,7 @@ class MainWindow : public QMainWindow, public Shell {
   QLabel& statusPane(int pane) { return *panes_[pane]; }
   QToolButton& toolButton(int button) { return *toolButtons_[button]; }
   QLineEdit& cellPositionBox() { return *cellPosition_; }
+  QWidget& highlightLine(int n) { return *highlightLines_[n]; }
   const MainLayout& layoutGeometry() const { return layout_; }
 
   // Shell
@@ -67,7 +68,7 @@ class MainWindow : public QMainWindow, public Shell {
   void showCharts();
   void showToolbarRow();
   void showLanguage();
-  void onCellEdited(int row, int column);
+  void showHighlightLines();
   QWidget* hintWidget(HintTarget target) const;
 
   std::unique_ptr<Workbench> bench_;
@@ -80,7 +81,7 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<EvaluationChart*, 2> charts_{};
   std::array<QToolButton*, 6> toolButtons_{};
   // Buttons whose command is not part of this build yet stay disabled.
-  std::array<bool, 6> toolButtonAvailable_{false, false, false, false, false, false};
+  std::array<bool, 6> toolButtonAvailable_{false, false, false, false, true, true};
   QLabel* autosaveCaption_ = nullptr;
   QLineEdit* autosaveBox_ = nullptr;
   QFrame* shortLine_ = nullptr;
@@ -95,6 +96,7 @@ class MainWindow : public QMainWindow, public Shell {
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   std::array<QLabel*, 4> panes_{};
+  std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
 };
 

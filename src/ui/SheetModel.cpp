@@ -29,11 +29,14 @@ SheetModel::~SheetModel() { sheet_.setListener(nullptr); }
 void SheetModel::setDefaultFontFamily(const QString& family) {
   if (family == defaultFamily_) return;
   defaultFamily_ = family;
+  fonts_.clear();
   emit dataChanged(index(0, 0), index(Sheet::kRows - 1, Sheet::kColumns - 1), {Qt::FontRole});
 }
 
-QFont SheetModel::fontOf(int row, int column) const {
+const QFont& SheetModel::fontOf(int row, int column) const {
   const CellLook& look = sheet_.cell(row, column).look;
+  const auto key = std::make_tuple(look.face, look.height, look.style);
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   QFont font(look.face.empty() ? defaultFamily_ : ToQt(look.face));
   // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
   font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
@@ -41,7 +44,7 @@ QFont SheetModel::fontOf(int row, int column) const {
   font.setItalic(look.style & kItalic);
   font.setUnderline(look.style & kUnderline);
   font.setStrikeOut(look.style & kStrikeOut);
-  return font;
+  return fonts_.emplace(key, font).first->second;
 }
 
 bool SheetModel::holds(const QModelIndex& index) const {

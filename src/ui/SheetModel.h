@@ -6,6 +6,10 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QString>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "sheet/Sheet.h"
 
@@ -29,7 +33,8 @@ class SheetModel : public QAbstractTableModel {
   // Face used by cells whose own face is empty.
   void setDefaultFontFamily(const QString& family);
   const QString& defaultFontFamily() const { return defaultFamily_; }
-  QFont fontOf(int row, int column) const;
+  // The cell's font; the few distinct fonts of a sheet are built once.
+  const QFont& fontOf(int row, int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -49,6 +54,7 @@ class SheetModel : public QAbstractTableModel {
 
   Sheet& sheet_;
   QString defaultFamily_;
+  mutable std::map<std::tuple<std::string, int, std::uint8_t>, QFont> fonts_;
 };
 
 }  // namespace vlq::ui

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
 
 namespace vlq::ui {
@@ -57,8 +58,11 @@ class SheetDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const QRect rect = option.rect;
     if (rect.width() <= 0 || rect.height() <= 0) return;
-    const QColor background = index.data(Qt::BackgroundRole).value<QBrush>().color();
-    const QColor foreground = index.data(Qt::ForegroundRole).value<QBrush>().color();
+    // Straight from the sheet: no variants built for each cell of each repaint.
+    const SheetModel& model = view_.sheetModel();
+    const Cell& cell = model.sheet().cell(index.row(), index.column());
+    const QColor background = ToQColor(cell.look.background);
+    const QColor foreground = ToQColor(cell.look.foreground);
     const bool current = view_.currentAnchor() == CellPos{index.row(), index.column()};
 
     painter->save();
@@ -66,12 +70,15 @@ class SheetDelegate : public QStyledItemDelegate {
     painter->fillRect(rect, background);
 
     // A text in its own background colour (a relationship cell) stays hidden.
-    painter->setPen(current && foreground != background ? view_.currentCellColour() : foreground);
-    painter->setFont(index.data(Qt::FontRole).value<QFont>());
+    const QColor pen = current && foreground != background ? view_.currentCellColour() : foreground;
+    painter->setPen(pen);
+    painter->setFont(model.fontOf(index.row(), index.column()));
     const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = ToQt(cell.text);
     const QRect textArea = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-    if (index.data(SheetModel::kWrapRole).toBool()) {
+    if (text.isEmpty() || pen == background) {
+      // Nothing to see: empty cells and the solid relationship blocks.
+    } else if (cell.look.wrap) {
       DrawLines(painter, textArea, align, text);
     } else {
       painter->drawText(textArea, static_cast<int>(align) | Qt::TextSingleLine, text);

@@ -21,6 +21,7 @@ class SheetView : public QTableView {
   ~SheetView() override;
 
   // Column c becomes sheet.columnUnits(c) * w wide; every row is h high.
+  SheetModel& sheetModel() const { return model_; }
   void setUnits(int w, int h);
   int unitWidth() const { return unitWidth_; }
   int unitHeight() const { return rowHeight_; }

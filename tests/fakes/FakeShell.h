@@ -3,6 +3,7 @@
 // prompts from a queue that the test fills.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ class FakeShell : public Shell {
   }
   std::optional<std::string> askText(const std::string& prompt, const std::string& initial) override {
     prompts.push_back({prompt, initial});
+    if (duringPrompt) duringPrompt();
     if (textAnswers.empty()) return std::nullopt;
     auto a = textAnswers.front();
     textAnswers.pop_front();
@@ -49,6 +51,7 @@ class FakeShell : public Shell {
   std::deque<Answer> answers;
   std::vector<std::pair<std::string, std::string>> prompts;
   std::deque<std::optional<std::string>> textAnswers;
+  std::function<void()> duringPrompt;  // runs while the input box is up
   std::vector<std::string> titles;
   std::map<int, std::string> status;
   std::vector<std::pair<HintTarget, std::string>> hints;

@@ -1,0 +1,34 @@
+#pragma once
+// What follows every change of a cell: the undo record, the reset of the
+// analysis marks, the recalculation, the modified marker and the timing
+// message; and the grid's other reactions (Delete key, corner caption).
+
+#include "sheet/Sheet.h"
+
+namespace vlq {
+
+class Workbench;
+
+// The old text of `cell`, kept for the undo record of the edit that follows.
+void TakeCellSnapshot(Workbench& bench, CellPos cell);
+// The in-place editor is about to open on `cell`.
+void OnEditingStarted(Workbench& bench, CellPos cell);
+// The end of one edit of the snapshot's cell.
+void FinishCellEdit(Workbench& bench);
+// "*" at the end of the title (once) and the Save button enabled.
+void MarkModified(Workbench& bench);
+// Toolbar buttons 4 (Redo) and 5 (Undo) take the state of their menu items.
+void SyncUndoRedoButtons(Workbench& bench);
+
+void OnDeleteKey(Workbench& bench);
+void OnCurrentCellChanged(Workbench& bench, CellPos cell);
+void OnSheetDoubleClicked(Workbench& bench, CellPos cell);
+
+// Edit > Undo / Redo and toolbar buttons 5 / 4: one step, the labels and
+// buttons brought up to date, and the matrix recalculated.
+void UndoCommand(Workbench& bench);
+void RedoCommand(Workbench& bench);
+// Labels 2..24 take their names from sheet row 1 again.
+void RefreshCaptionLabels(Workbench& bench);
+
+}  // namespace vlq

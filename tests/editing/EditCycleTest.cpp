@@ -1,0 +1,330 @@
+#include "editing/EditCycle.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/Marking.h"
+#include "editing/CaptionEdits.h"
+#include "fakes/TestBench.h"
+
+namespace vlq {
+namespace {
+
+using namespace region;
+using test::TestBench;
+
+// A bench as the editor starts: untitled, clean, Save disabled.
+struct Editor : TestBench {
+  Editor() : TestBench(Language::English) {
+    bench.setTitle(bench.untitledTitle());
+    bench.toolbarEnabled[3] = false;
+  }
+  // Types `text` into (r, c) through the in-place editor.
+  void edit(int r, int c, const std::string& text) {
+    bench.currentCell = {r, c};
+    OnEditingStarted(bench, {r, c});
+    sheet.setText(r, c, text);
+    FinishCellEdit(bench);
+  }
+  void press(int r, int c) {
+    bench.currentCell = {r, c};
+    OnDeleteKey(bench);
+  }
+  bool undoOn() const { return bench.menus.undoEnabled && bench.toolbarEnabled[5]; }
+  bool redoOn() const { return bench.menus.redoEnabled && bench.toolbarEnabled[4]; }
+};
+
+TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
+  Editor e;
+  e.edit(7, 18, "2");  // importance, so relationships weigh
+  e.edit(7, 21, "1");
+  e.edit(7, 21, "3");
+  e.edit(8, 18, "1");
+  e.edit(8, 21, "9");
+  EXPECT_EQ(e.sheet.text(22, 21), "15");  // 2*3 + 1*9
+  const std::size_t records = e.bench.history.undoStack().size();
+  EXPECT_TRUE(e.undoOn());
+  EXPECT_FALSE(e.redoOn());
+
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(8, 21), "");
+  EXPECT_EQ(e.sheet.text(22, 21), "6");
+  EXPECT_TRUE(e.redoOn());
+  UndoCommand(e.bench);  // (8, 18) back to empty
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(7, 21), "1");
+  EXPECT_EQ(e.sheet.text(22, 21), "2");
+  RedoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(7, 21), "3");
+  RedoCommand(e.bench);
+  RedoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(8, 21), "9");
+  EXPECT_EQ(e.sheet.text(22, 21), "15");
+  EXPECT_FALSE(e.redoOn());
+  EXPECT_TRUE(e.undoOn());
+  EXPECT_EQ(e.bench.history.undoStack().size(), records);
+
+  // A new edit after an undo drops the redo history.
+  UndoCommand(e.bench);
+  e.edit(9, 24, "1");
+  EXPECT_FALSE(e.redoOn());
+  EXPECT_TRUE(e.bench.history.redoStack().empty());
+}
+
+TEST(EditCycle, UndoAllTheWayDisablesIt) {
+  Editor e;
+  e.edit(7, 21, "1");
+  UndoCommand(e.bench);
+  EXPECT_FALSE(e.undoOn());
+  UndoCommand(e.bench);  // nothing left: harmless
+  EXPECT_FALSE(e.undoOn());
+  EXPECT_TRUE(e.redoOn());
+}
+
+TEST(EditCycle, UndoMarksTheDocumentModified) {
+  Editor e;
+  e.edit(7, 21, "9");
+  e.bench.setTitle(e.bench.untitledTitle());  // as after a save
+  e.bench.toolbarEnabled[3] = false;
+  UndoCommand(e.bench);
+  EXPECT_TRUE(e.bench.isModified());
+  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+}
+
+TEST(EditCycle, SameTextMarksButRecordsNothing) {
+  Editor e;
+  e.edit(7, 0, "Quiet");
+  const std::size_t records = e.bench.history.undoStack().size();
+  e.bench.setTitle(e.bench.untitledTitle());
+  e.bench.toolbarEnabled[3] = false;
+  e.time.now += 16;
+  e.edit(7, 0, "Quiet");
+  e.edit(7, 0, "Quiet");
+  EXPECT_EQ(e.bench.history.undoStack().size(), records);
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");  // exactly one "*"
+  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Calculation): 0 Sec.");
+  EXPECT_EQ(e.shell.busyChanges, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
+TEST(EditCycle, AnEditClearsTheAnalysisMarks) {
+  Editor e;
+  e.sheet.setText(7, 0, "Quiet");
+  e.sheet.setText(7, kAbsoluteColumn, "5");
+  MarkWeights(e.bench, MarkKind::Top3);
+  ASSERT_TRUE(e.bench.menus.markTop3);
+  e.edit(9, 0, "x");
+  EXPECT_FALSE(e.bench.menus.markTop3);
+  EXPECT_EQ(e.sheet.cell(7, 0).look.foreground, colour::kBlack);
+}
+
+TEST(EditCycle, ARejectedValueIsRestoredAfterItsRecord) {
+  Editor e;
+  e.edit(7, 21, "9");
+  e.edit(7, 21, "2");
+  EXPECT_EQ(e.sheet.text(7, 21), "9");
+  ASSERT_EQ(e.shell.messages.size(), 1u);
+  EXPECT_EQ(e.bench.history.undoStack().back().data, "9");
+}
+
+TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
+  Editor e;
+  e.edit(7, 21, "9");
+  e.bench.setTitle(e.bench.untitledTitle());
+  const std::size_t records = e.bench.history.undoStack().size();
+
+  e.press(7, 92);  // read-only: nothing at all
+  EXPECT_FALSE(e.bench.isModified());
+  EXPECT_EQ(e.sheet.text(7, 92), "1");
+
+  e.press(7, 21);
+  EXPECT_EQ(e.sheet.text(7, 21), "");
+  EXPECT_EQ(e.sheet.cell(7, 21).look.background, colour::kWhite);
+  EXPECT_EQ(e.bench.history.undoStack().size(), records + 1);
+  EXPECT_TRUE(e.bench.isModified());
+
+  e.press(9, 24);  // already empty: no record, but modified
+  EXPECT_EQ(e.bench.history.undoStack().size(), records + 1);
+
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(7, 21), "9");
+  EXPECT_EQ(e.sheet.cell(7, 21).look.background, colour::kRed);  // recoloured by the pass
+}
+
+TEST(DeleteKey, NameBlocksClearEveryCopyAsOneStep) {
+  Editor e;
+  e.bench.labels[2].caption = "Noise";
+  e.sheet.setText(1, 21, "Noise");
+  e.bench.labels[22].caption = "Alpha";
+  e.sheet.setText(1, 81, "Alpha");
+  e.sheet.setText(24, 0, "Alpha");
+
+  e.press(1, 20);
+  EXPECT_EQ(e.bench.labels[2].caption, "");
+  EXPECT_EQ(e.sheet.text(1, 21), "");
+  EXPECT_TRUE(e.bench.isModified());
+  e.press(1, 80);
+  EXPECT_EQ(e.bench.labels[22].caption, "");
+  EXPECT_EQ(e.sheet.text(1, 81), "");
+  EXPECT_EQ(e.sheet.text(24, 0), "");
+  EXPECT_EQ(e.bench.charts[0].points[0].name, "");
+
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.bench.labels[22].caption, "Alpha");
+  EXPECT_EQ(e.sheet.text(24, 0), "Alpha");
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.bench.labels[2].caption, "Noise");
+  EXPECT_EQ(e.sheet.text(1, 21), "Noise");
+
+  // Not the first column of a block: nothing is cleared, but the document is marked.
+  e.bench.setTitle(e.bench.untitledTitle());
+  e.press(1, 21);
+  EXPECT_EQ(e.bench.labels[2].caption, "Noise");
+  EXPECT_TRUE(e.bench.isModified());
+}
+
+TEST(CornerCaption, EditableOnlyAfterADoubleClickUntilTheCursorMoves) {
+  Editor e;
+  ASSERT_TRUE(e.sheet.isReadOnly(1, 0));
+  OnSheetDoubleClicked(e.bench, {7, 0});
+  EXPECT_TRUE(e.sheet.isReadOnly(1, 0));
+  OnSheetDoubleClicked(e.bench, {1, 0});
+  EXPECT_FALSE(e.sheet.isReadOnly(1, 0));
+  OnCurrentCellChanged(e.bench, {7, 0});
+  EXPECT_TRUE(e.sheet.isReadOnly(1, 0));
+}
+
+TEST(CaptionLabels, ConfirmedEditIsOneUndoableStep) {
+  Editor e;
+  e.bench.labels[5].caption = "Old";
+  e.sheet.setText(1, 30, "Old");
+  OnLabelLeftPress(e.bench, 5);
+  EXPECT_EQ(e.bench.currentCell, (CellPos{1, 30}));
+  e.shell.textAnswers.push_back(std::string("Weight"));
+  OnLabelDoubleClick(e.bench, 5);
+  ASSERT_EQ(e.shell.prompts.size(), 1u);
+  EXPECT_EQ(e.shell.prompts[0].first, "请输入（Please input）：");
+  EXPECT_EQ(e.shell.prompts[0].second, "Old");
+  EXPECT_EQ(e.bench.labels[5].caption, "Weight");
+  EXPECT_EQ(e.sheet.text(1, 30), "Weight");
+  EXPECT_EQ(e.bench.labels[5].background, colour::kWhite);
+  EXPECT_TRUE(e.bench.isModified());
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(1, 30), "Old");
+  EXPECT_EQ(e.bench.labels[5].caption, "Old");
+}
+
+TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
+  Editor e;
+  e.bench.labels[5].caption = "Same";
+  e.sheet.setText(1, 30, "Same");
+  e.shell.textAnswers.push_back(std::nullopt);
+  OnLabelDoubleClick(e.bench, 5);
+  EXPECT_FALSE(e.bench.isModified());
+  EXPECT_TRUE(e.bench.history.undoStack().empty());
+
+  e.shell.textAnswers.push_back(std::string("Same"));
+  OnLabelDoubleClick(e.bench, 5);
+  EXPECT_TRUE(e.bench.history.undoStack().empty());
+  EXPECT_TRUE(e.bench.isModified());
+
+  e.shell.textAnswers.push_back(std::string());
+  OnLabelDoubleClick(e.bench, 5);
+  EXPECT_EQ(e.sheet.text(1, 30), "");
+  e.bench.OnLabelMouseMove(5);
+  EXPECT_EQ(e.shell.hints.back().second, "double click and type...");
+}
+
+TEST(CaptionLabels, TheTintFollowsTheTheme) {
+  for (const auto& [theme, tint] : {std::pair{Theme::Grey, 0xC0C0C0u}, {Theme::Blue, 0x0088FFu}, {Theme::Green, 0x80E000u}}) {
+    Editor e;
+    e.bench.menus.theme = theme;
+    Rgb whileAsking = 0;
+    e.shell.duringPrompt = [&] { whileAsking = e.bench.labels[3].background; };
+    e.shell.textAnswers.push_back(std::nullopt);
+    OnLabelDoubleClick(e.bench, 3);
+    EXPECT_EQ(whileAsking, tint);
+    EXPECT_EQ(e.bench.labels[3].background, colour::kWhite);
+  }
+}
+
+TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
+  Editor e;
+  e.bench.labels[23].caption = "Beta";
+  e.sheet.setText(1, 84, "Beta");
+  e.sheet.setText(25, 0, "Beta");
+  e.bench.OnSheetClicked(25, 0);  // the name copy now runs from the cells to the labels
+  e.shell.textAnswers.push_back(std::string("Gamma"));
+  OnLabelDoubleClick(e.bench, 23);
+  EXPECT_EQ(e.sheet.text(1, 84), "Gamma");
+  EXPECT_EQ(e.sheet.text(25, 0), "Gamma");
+  EXPECT_EQ(e.bench.labels[23].caption, "Gamma");
+  EXPECT_EQ(e.bench.charts[0].points[1].name, "Gamma");
+  EXPECT_EQ(e.bench.charts[1].points[1].name, "Gamma");
+
+  e.bench.OnSheetClicked(7, 18);
+  UndoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(1, 84), "Beta");
+  EXPECT_EQ(e.bench.labels[23].caption, "Beta");
+  EXPECT_EQ(e.sheet.text(25, 0), "Beta");
+  EXPECT_EQ(e.bench.charts[0].points[1].name, "Beta");
+}
+
+TEST(HighlightLines, FramesForLabelsAndCells) {
+  Editor e;
+  const int X = 1, Y = 160, w = 18, h = 30;
+  e.bench.lines.setGeometry(X, Y, w, h);
+  const auto& lines = e.bench.lines;
+  const auto visible = [&](std::initializer_list<int> ns) {
+    for (int n = 1; n <= 8; ++n) {
+      const bool expected = std::find(ns.begin(), ns.end(), n) != ns.end();
+      EXPECT_EQ(lines.line(n).visible, expected) << "line " << n;
+    }
+  };
+
+  e.bench.OnSheetClicked(9, 21);
+  visible({1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_EQ(lines.line(1).rect.top, Y + 9 * h);
+  EXPECT_EQ(lines.line(2).rect.top, Y + 10 * h);
+  EXPECT_EQ(lines.line(5).rect.top, Y + 9 * h + 1);
+  EXPECT_EQ(lines.line(3).rect.left, X + 20 * w - 1);
+  EXPECT_EQ(lines.line(4).rect.left, X + 23 * w - 1);
+  EXPECT_EQ(lines.line(7).rect.left, X + 20 * w);
+
+  OnLabelLeftPress(e.bench, 13);  // units 53..56, technical requirement 12
+  visible({3, 4, 7, 8});
+  EXPECT_EQ(lines.line(3).rect.left, X + 53 * w - 1);
+  EXPECT_EQ(lines.line(4).rect.left, X + 56 * w - 1);
+
+  e.bench.OnSheetClicked(1, 0);  // the corner caption spans rows 1..6
+  EXPECT_EQ(lines.line(2).rect.top, Y + 7 * h);
+  EXPECT_EQ(lines.line(5).rect.height, 6 * h + 1);
+  visible({1, 2, 5, 6});  // column 0 hides the column frame
+
+  for (int row : {22, 23}) {
+    e.bench.OnSheetClicked(row, 21);
+    visible({});
+  }
+  for (int column : {92, 98, 101}) {
+    e.bench.OnSheetClicked(9, column);
+    visible({1, 2, 5, 6});
+  }
+  e.bench.OnSheetClicked(9, 96);
+  EXPECT_EQ(lines.line(3).rect.left, X + 95 * w - 1);
+  EXPECT_EQ(lines.line(4).rect.left, X + 98 * w - 1);
+
+  ToggleMarkColumn(e.bench);
+  EXPECT_FALSE(e.bench.menus.markColumn);
+  e.bench.OnSheetClicked(22, 21);  // without the column frame, rows 22 and 23 show the row frame
+  visible({1, 2, 5, 6});
+  ToggleMarkRow(e.bench);
+  visible({});
+  ToggleMarkRow(e.bench);
+  visible({});  // nothing until the next click
+  e.bench.OnSheetClicked(8, 21);
+  visible({1, 2, 5, 6});
+  HideHighlightLines(e.bench);
+  visible({});
+}
+
+}  // namespace
+}  // namespace vlq

@@ -1,0 +1,123 @@
+// Editing from the keyboard and the mouse on the real widgets, offscreen.
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "fakes/FakeShell.h"
+#include "ui/CaptionLabelWidget.h"
+#include "ui/MainWindow.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using vlq::ui::Command;
+using vlq::ui::MainWindow;
+
+class EditingTest : public QObject {
+  Q_OBJECT
+
+  test::MemorySettings settings_;
+  std::unique_ptr<MainWindow> window_;
+
+  MainWindow& start() {
+    settings_.values = {{"Lan", "EN"}};
+    window_ = std::make_unique<MainWindow>(settings_, Clock::System().tick());
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
+    return *window_;
+  }
+  const std::string& text(int r, int c) { return window_->workbench().sheet.text(r, c); }
+  void typeAt(int r, int c, const QString& typed) {
+    ui::SheetView& view = window_->sheetView();
+    view.setFocus();
+    view.moveCurrentCell(r, c);
+    QTest::keyClicks(&view, typed);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != &view);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits on the next turn of the event loop
+  }
+
+ private slots:
+  void typingUndoAndRedoFromTheKeyboard() {
+    MainWindow& w = start();
+    typeAt(7, 18, "2");
+    typeAt(7, 21, "3");
+    QCOMPARE(text(7, 21), std::string("3"));
+    QCOMPARE(text(22, 21), std::string("6"));
+    QVERIFY(w.windowTitle().endsWith("*"));
+    QVERIFY(w.menus().action(Command::Undo)->isEnabled());
+    QVERIFY(w.toolButton(5).isEnabled());
+    QVERIFY(!w.toolButton(4).isEnabled());
+    QVERIFY(w.statusPane(1).text().startsWith("Time Consumption (Calculation): "));
+
+    QTest::keyClick(&w.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(7, 21), std::string(""));
+    QCOMPARE(text(22, 21), std::string("0"));
+    QVERIFY(w.toolButton(4).isEnabled());
+    QTest::keyClick(&w.sheetView(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text(7, 21), std::string("3"));
+    QTest::keyClick(&w.sheetView(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&w.sheetView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(text(7, 21), std::string("3"));
+
+    w.toolButton(5).click();  // the toolbar's Undo runs the same path
+    QCOMPARE(text(7, 21), std::string(""));
+    QCOMPARE(text(22, 21), std::string("0"));
+  }
+
+  void deleteKeyClearsTheCell() {
+    MainWindow& w = start();
+    typeAt(9, 24, "9");
+    w.sheetView().moveCurrentCell(9, 24);
+    QTest::keyClick(&w.sheetView(), Qt::Key_Delete);
+    QCOMPARE(text(9, 24), std::string(""));
+    w.run(Command::Undo);
+    QCOMPARE(text(9, 24), std::string("9"));
+  }
+
+  void renamingThroughTheLabel() {
+    MainWindow& w = start();
+    QTimer::singleShot(0, [] {
+      if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+        dialog->setTextValue("Beta Corp");
+        dialog->accept();
+      }
+    });
+    QTest::mouseDClick(&w.label(23), Qt::LeftButton);
+    QCOMPARE(w.label(23).caption(), QString("Beta Corp"));
+    QCOMPARE(text(1, 84), std::string("Beta Corp"));
+    QCOMPARE(text(25, 0), std::string("Beta Corp"));
+    QCOMPARE(w.workbench().charts[0].points[1].name, std::string("Beta Corp"));
+    w.run(Command::Undo);
+    QCOMPARE(w.label(23).caption(), QString(""));
+    QCOMPARE(text(25, 0), std::string(""));
+  }
+
+  void highlightLinesFollowClicks() {
+    MainWindow& w = start();
+    const MainLayout& l = w.layoutGeometry();
+    ui::SheetView& view = w.sheetView();
+    const QRect cell = view.visualRect(view.model()->index(9, 21));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(w.cellPositionBox().text(), QString("9/21"));
+    for (int n = 1; n <= 8; ++n) QVERIFY(w.highlightLine(n).isVisible());
+    QCOMPARE(w.highlightLine(1).y(), l.grid.top + 9 * l.rowHeight);
+    QCOMPARE(w.highlightLine(3).x(), l.grid.left + 20 * l.unitWidth - 1);
+    QCOMPARE(w.highlightLine(1).palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+    QTest::mousePress(&w.label(13), Qt::LeftButton);
+    QVERIFY(!w.highlightLine(1).isVisible());
+    QCOMPARE(w.highlightLine(3).x(), l.grid.left + 53 * l.unitWidth - 1);
+    QCOMPARE(view.currentCell(), (CellPos{1, 54}));
+    w.run(Command::Green);
+    QCOMPARE(w.highlightLine(3).palette().color(QPalette::Window), QColor(0x80, 0xE0, 0x00));
+  }
+
+  void cleanup() { window_.reset(); }
+};
+
+QTEST_MAIN(EditingTest)
+#include "EditingTest.moc"
