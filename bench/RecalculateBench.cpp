@@ -23,6 +23,8 @@ class NullShell : public Shell {
   void setHint(HintTarget, const std::string&) override {}
   void setBusy(bool) override {}
   void refresh(unsigned) override {}
+  std::optional<std::string> askFile(FileMode, const std::string&) override { return std::nullopt; }
+  void quit() override {}
 };
 
 class NullSettings : public Settings {

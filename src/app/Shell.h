@@ -40,6 +40,10 @@ class Shell {
   // Modal message box owned by the main window.
   virtual Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                              MessageButtons buttons) = 0;
+  // The file dialog (filter "*.vlq", default suffix "vlq") with `preset` as the
+  // file name shown first; the chosen full path, or nothing when cancelled.
+  enum class FileMode { Open, Save };
+  virtual std::optional<std::string> askFile(FileMode mode, const std::string& preset) = 0;
   // Modal input box; nothing when cancelled.
   virtual std::optional<std::string> askText(const std::string& prompt, const std::string& initial) = 0;
 
@@ -49,6 +53,8 @@ class Shell {
   // Busy picture shown and window disabled, or the reverse.
   virtual void setBusy(bool busy) = 0;
   virtual void refresh(unsigned what) = 0;
+  // Ends the program at once (after Exit or the close box have asked).
+  virtual void quit() = 0;
 };
 
 }  // namespace vlq

@@ -15,6 +15,8 @@
 #include "app/Texts.h"
 #include "editing/EditHistory.h"
 #include "editing/HighlightLines.h"
+#include "roof/Overview.h"
+#include "roof/Roof.h"
 #include "sheet/Calculator.h"
 #include "sheet/Sheet.h"
 
@@ -108,6 +110,14 @@ class Workbench {
   CellPos currentCell;
   EditHistory history;
   HighlightLines lines;
+  Roof roof;
+  CorrelationOverview overview;
+  // The mark whose pair a right press showed last, or 0.
+  int shownMark = 0;
+  // Full path of the open document's file; empty while untitled.
+  std::string currentPath;
+  // The file chosen last in the file dialog, shown first next time.
+  std::string lastChosenFile;
   std::uint32_t operationStartTick = 0;
   ColumnRelationSum columnRelationSum{};
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -338,6 +340,20 @@ std::optional<std::string> MainWindow::askText(const std::string& prompt, const 
   if (!ok) return std::nullopt;
   return FromQt(text);
 }
+
+std::optional<std::string> MainWindow::askFile(FileMode mode, const std::string& preset) {
+  QFileDialog dialog(this);
+  dialog.setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
+  dialog.setDefaultSuffix(QStringLiteral("vlq"));
+  dialog.setDirectory(QDir::currentPath());
+  dialog.setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!preset.empty()) dialog.selectFile(ToQt(preset));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog.selectedFiles().constFirst());
+}
+
+void MainWindow::quit() { QCoreApplication::exit(0); }
 
 void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(ToQt(title)); }
 

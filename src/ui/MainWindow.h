@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow, public Shell {
   void setHint(HintTarget target, const std::string& text) override;
   void setBusy(bool busy) override;
   void refresh(unsigned what) override;
+  std::optional<std::string> askFile(FileMode mode, const std::string& preset) override;
+  void quit() override;
 
   // Runs a menu command as if the user chose it.
   void run(Command command);

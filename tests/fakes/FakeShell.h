@@ -41,6 +41,14 @@ class FakeShell : public Shell {
     textAnswers.pop_front();
     return a;
   }
+  std::optional<std::string> askFile(FileMode mode, const std::string& preset) override {
+    fileRequests.push_back({mode, preset});
+    if (fileAnswers.empty()) return std::nullopt;
+    auto a = fileAnswers.front();
+    fileAnswers.pop_front();
+    return a;
+  }
+  void quit() override { quitRequested = true; }
   void setWindowTitle(const std::string& title) override { titles.push_back(title); }
   void setStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void setHint(HintTarget target, const std::string& text) override { hints.push_back({target, text}); }
@@ -52,6 +60,9 @@ class FakeShell : public Shell {
   std::vector<std::pair<std::string, std::string>> prompts;
   std::deque<std::optional<std::string>> textAnswers;
   std::function<void()> duringPrompt;  // runs while the input box is up
+  std::vector<std::pair<FileMode, std::string>> fileRequests;
+  std::deque<std::optional<std::string>> fileAnswers;
+  bool quitRequested = false;
   std::vector<std::string> titles;
   std::map<int, std::string> status;
   std::vector<std::pair<HintTarget, std::string>> hints;
