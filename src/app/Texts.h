@@ -92,10 +92,32 @@ enum class Language { Chinese, English };
   X(TipSave, "Save", "保存")                                                                       \
   X(TipRedo, "Redo", "重复")                                                                       \
   X(TipUndo, "Undo", "撤销")                                                                       \
+  /* correlation roof */                                                                            \
+  X(SelectPenFirst, "Please select the left checkbox first!", "请首先选择左侧选择框！")        \
+  X(RightClickToView, "Right click to view the correlation", "右键可查看相关性")               \
+  X(RightClickEnabled, "Right click to display the correlation.", "右键查看相关性。")          \
+  X(NoCorrelation, "No correlation", "无相关性")                                                \
+  X(MarkAccessible, "Technical requirements %1 \"%2\" and %3 \"%4\": %5",                      \
+    "技术需求 %1「%2」与 %3「%4」：%5")                                                         \
+  X(OverviewTitle, "All correlations", "全部相关性")                                            \
+  X(OverviewPositive, "Positive correlation", "正相关")                                          \
+  X(OverviewNegative, "Negative correlation", "负相关")                                          \
+  X(OverviewOpen, " (", "（")                                                                     \
+  X(OverviewClose, ")", "）")                                                                     \
+  X(OverviewNote, "Statistics direction: from left to right, from the bottom to the top",       \
+    "统计方向：从左到右，从下往上")                                                              \
+  X(ClearCorrelationsQuestion, "Do you want to clear all correlations (roof) ?",                \
+    "确认清空全部相关性吗（屋顶部分）？")                                                         \
   /* analysis and charts */                                                                        \
   X(PleaseInputData, "Please input data!", "请填入数据！")                                       \
   X(ChartZoomIn, "double click to zoom in...", "双击放大...")                                     \
   X(ChartZoomOut, "double click to zoom out...", "双击缩小...")                                   \
+  /* document commands */                                                                        \
+  X(SavePrompt, "Do you want to save the changes?", "是否保存修改？")                           \
+  X(QuitConfirm, "Are you sure you want to quit?", "确认退出吗？")                              \
+  X(SavedSuccessfully, "Saved successfully!", "保存成功！")                                     \
+  X(SaveFailed, "Failed to save!", "保存失败！")                                                \
+  X(OpenFailed, "Failed to open!", "打开失败！")                                                \
   /* menus */                                                                                      \
   X(MenuFile, "&F. File", "&F. 文件")                                                              \
   X(MenuNew, "&N. New", "&N. 新建")                                                                \

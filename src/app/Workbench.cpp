@@ -169,6 +169,7 @@ void Workbench::SwitchLanguage(Language language) {
     setStatusText(2, pane);
   }
 
+  CloseAllCorrelationsIfOpen(*this);
   WriteSheetCaptions(sheet, language);
   settings_.write("Lan", language == Language::English ? "EN" : "CN");
 

@@ -39,6 +39,8 @@ void OnLabelDoubleClick(Workbench& bench, int label) {
     // The name cell first, so the recalculation's name copy finds both sides agreeing.
     if (ratingSet) bench.sheet.setText(nameRow, kTextColumn, *name);
     FinishCellEdit(bench);
+    // The overview lists technical requirements by name.
+    if (label <= 21) CloseAllCorrelationsIfOpen(bench);
     MarkModified(bench);
     ResetAnalysisMarks(bench);
   }

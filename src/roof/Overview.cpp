@@ -1,8 +1,36 @@
 #include "roof/Overview.h"
 
 #include "app/Workbench.h"
+#include "editing/CaptionEdits.h"
 
 namespace vlq {
+
+void ShowAllCorrelations(Workbench& bench) {
+  CorrelationOverview& o = bench.overview;
+  o.open = true;
+  o.title = bench.tr(TextId::OverviewTitle);
+  o.note = bench.tr(TextId::OverviewNote);
+  o.positiveList.clear();
+  o.negativeList.clear();
+  int positive = 0;
+  int negative = 0;
+  // Table order: neighbours first, left to right, then pairs further apart.
+  for (int mark = 1; mark <= kMarkCount; ++mark) {
+    const CorrelationState state = bench.roof.GetState(mark);
+    if (state == CorrelationState::None) continue;
+    const auto [i, j] = MarkPair(mark);
+    const bool isPositive = state == CorrelationState::Positive;
+    const int number = isPositive ? ++positive : ++negative;
+    std::string& list = isPositive ? o.positiveList : o.negativeList;
+    list += std::to_string(number) + ") " + bench.labels[i + 1].caption + " * " + bench.labels[j + 1].caption + "\n";
+  }
+  const auto heading = [&](TextId name, int count) {
+    return bench.tr(name) + bench.tr(TextId::OverviewOpen) + std::to_string(count) + bench.tr(TextId::OverviewClose);
+  };
+  o.positiveHeading = heading(TextId::OverviewPositive, positive);
+  o.negativeHeading = heading(TextId::OverviewNegative, negative);
+  bench.refresh(kRefreshRoof);
+}
 
 void CloseAllCorrelationsIfOpen(Workbench& bench) {
   if (!bench.overview.open) return;
@@ -10,7 +38,15 @@ void CloseAllCorrelationsIfOpen(Workbench& bench) {
   bench.refresh(kRefreshRoof);
 }
 
-void ShowAllCorrelations(Workbench&) {}
-void ClearCorrelations(Workbench&) {}
+void ClearCorrelations(Workbench& bench) {
+  HideHighlightLines(bench);
+  if (bench.message(TextId::ClearCorrelationsQuestion, MessageIcon::Warning, MessageButtons::YesNo) != Answer::Yes)
+    return;
+  bench.roof.ClearAll();
+  // Only the marker: the Save button keeps its state here.
+  if (!bench.isModified()) bench.setTitle(bench.title() + "*");
+  bench.refresh(kRefreshRoof);
+  CloseAllCorrelationsIfOpen(bench);
+}
 
 }  // namespace vlq

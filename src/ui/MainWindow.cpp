@@ -23,9 +23,12 @@
 #include "app/Themes.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "roof/Correlations.h"
 #include "ui/CaptionLabelWidget.h"
+#include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
 #include "ui/QtConvert.h"
+#include "ui/RoofCanvas.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 #include "ui/WindowTheme.h"
@@ -59,12 +62,6 @@ QPixmap BusyPixmap() {
   p.drawPolygon(glass);
   return pixmap;
 }
-
-// The roof is drawn on this canvas; over its background the pointer says "not here".
-class RoofCanvas : public QWidget {
- public:
-  explicit RoofCanvas(QWidget* parent) : QWidget(parent) { setCursor(Qt::ForbiddenCursor); }
-};
 
 // Fixed-width labels keep their width; the text gets the largest font size
 // (13 px down to 8 px) at which it fits. One measurement at 13 px gives the
@@ -117,8 +114,7 @@ void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
   for (Command c : {Command::New, Command::Open, Command::Save, Command::SaveAs, Command::ClearRow, Command::ClearColumn,
-                    Command::DeleteRow, Command::DeleteColumn, Command::ClearCorrelations, Command::Memo,
-                    Command::MarkCorrelation, Command::PreviewCorrelations, Command::Report, Command::Snapshot,
+                    Command::DeleteRow, Command::DeleteColumn, Command::Memo, Command::Report, Command::Snapshot,
                     Command::QuickStart, Command::Example, Command::Feedback, Command::LatestVersion,
                     Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
@@ -130,7 +126,6 @@ void MainWindow::buildControls() {
   model_ = std::make_unique<SheetModel>(bench_->sheet);
   sheetView_ = new SheetView(*model_, client_);
 
-  roofCanvas_ = new RoofCanvas(client_);
   for (int k = 1; k <= Workbench::kLabelCount; ++k) labels_[k] = new CaptionLabelWidget(k, client_);
   for (int i = 0; i < 2; ++i) charts_[i] = new EvaluationChart(client_);
 
@@ -158,9 +153,6 @@ void MainWindow::buildControls() {
   const QColor legend[] = {QColor(0x00, 0x00, 0x80), QColor(0xC0, 0x60, 0x00), QColor(0xC0, 0xC0, 0xC0)};
   for (int i = 0; i < 3; ++i) {
     penBoxes_[i] = new QCheckBox(client_);
-    // The pens belong to the roof; until it is built they only show.
-    penBoxes_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    penBoxes_[i]->setFocusPolicy(Qt::NoFocus);
     penSwatches_[i] = new QLabel(client_);
     penSwatches_[i]->setStyleSheet(swatch[i].isValid()
                                        ? QString("background: %1; border: 1px solid #606060;").arg(swatch[i].name())
@@ -218,7 +210,9 @@ void MainWindow::placeControls() {
   leftFrameLine_->setGeometry(ToQRect(l.leftFrameLine));
   rightFrameLine_->setGeometry(ToQRect(l.rightFrameLine));
   busyPicture_->setGeometry(ToQRect(l.busyPicture));
+  roofCanvas_ = new RoofCanvas(l.unitWidth, client_);
   roofCanvas_->setGeometry(ToQRect(l.roof));
+  for (EvaluationChart* chart : charts_) chart->raise();
   cellPosition_->setGeometry(ToQRect(l.cellPositionBox));
   for (int b = 1; b <= 5; ++b) toolButtons_[b]->setGeometry(l.toolbar.left + (b - 1) * 25, l.toolbar.top, 24, 22);
   for (int i = 0; i < 3; ++i) {
@@ -270,6 +264,18 @@ void MainWindow::connectSignals() {
       OnLabelRightPress(*bench_, label);
     });
   }
+  for (int box = 1; box <= 3; ++box) {
+    connect(penBoxes_[box - 1], &QCheckBox::clicked, this,
+            [this, box](bool checked) { OnPenClicked(*bench_, box, checked); });
+  }
+  for (int m = 1; m <= kMarkCount; ++m) {
+    CorrelationMarkWidget& mark = roofCanvas_->mark(m);
+    connect(&mark, &CorrelationMarkWidget::leftPressed, this, [this](int n) { OnMarkLeftPress(*bench_, n); });
+    connect(&mark, &CorrelationMarkWidget::rightPressed, this, [this](int n) { OnMarkRightPress(*bench_, n); });
+    connect(&mark, &CorrelationMarkWidget::rightReleased, this, [this](int) { OnMarkRightRelease(*bench_); });
+    connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { OnMarkMouseMove(*bench_, n); });
+  }
+  connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
   connect(toolButtons_[4], &QToolButton::clicked, this, [this] { RedoCommand(*bench_); });
   connect(toolButtons_[5], &QToolButton::clicked, this, [this] { UndoCommand(*bench_); });
   for (int i = 0; i < 2; ++i) {
@@ -300,6 +306,9 @@ void MainWindow::run(Command command) {
     case Command::Chinese:
       if (b.isEnglish()) b.SwitchLanguage(Language::Chinese);
       break;
+    case Command::MarkCorrelation: ToggleMarkCorrelation(b); break;
+    case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
+    case Command::ClearCorrelations: ClearCorrelations(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;
     case Command::Blue: ApplyTheme(b, Theme::Blue); break;
     case Command::Green: ApplyTheme(b, Theme::Green); break;
@@ -368,7 +377,7 @@ QWidget* MainWindow::hintWidget(HintTarget target) const {
     case HintTarget::Label: return labels_[target.index];
     case HintTarget::Chart: return charts_[target.index];
     case HintTarget::Autosave: return autosaveBox_;
-    case HintTarget::Mark: return roofCanvas_;
+    case HintTarget::Mark: return &roofCanvas_->mark(target.index);
   }
   return nullptr;
 }
@@ -454,12 +463,7 @@ void MainWindow::showLanguage() {
   menus_->retranslate(b.language());
   const QString face = ToQt(b.tr(TextId::UiFace));
   const TextId legends[] = {TextId::PenPositive, TextId::PenNegative, TextId::PenClear};
-  for (int i = 0; i < 3; ++i) {
-    penLegends_[i]->setText(ToQt(b.tr(legends[i])));
-    QFont font(face);
-    font.setPointSize(8);
-    penLegends_[i]->setFont(font);
-  }
+  for (int i = 0; i < 3; ++i) penLegends_[i]->setText(ToQt(b.tr(legends[i])));
   autosaveCaption_->setFont(QFont(face));
 }
 
@@ -476,8 +480,39 @@ void MainWindow::showHighlightLines() {
   }
 }
 
+void MainWindow::showRoof() {
+  const Workbench& b = *bench_;
+  const QString face = ToQt(b.tr(TextId::UiFace));
+  for (int box = 1; box <= 3; ++box) {
+    penBoxes_[box - 1]->setChecked(b.roof.IsChecked(box));
+    // The chosen pen's legend stands out a little.
+    QFont font(face);
+    font.setPointSize(b.roof.IsChecked(box) ? 9 : 8);
+    penLegends_[box - 1]->setFont(font);
+  }
+  for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setState(b.roof.GetState(m));
+  if (b.overview.open) {
+    if (!correlations_) {
+      correlations_ = new CorrelationsWindow(this);
+      connect(correlations_, &CorrelationsWindow::closedByUser, this, [this] { bench_->overview.open = false; });
+      connect(correlations_, &QObject::destroyed, this, [this] { correlations_ = nullptr; });
+    }
+    correlations_->fill(b.overview, face);
+    correlations_->show();
+    correlations_->raise();
+  } else if (correlations_) {
+    correlations_->close();
+  }
+}
+
+void MainWindow::describeMarks() {
+  for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(ToQt(MarkDescription(*bench_, m)));
+}
+
 void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
+  if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
+  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks();
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
   if (what & kRefreshMenus) menus_->sync(*bench_);

@@ -24,6 +24,8 @@ class SheetModel;
 class SheetView;
 class CaptionLabelWidget;
 class EvaluationChart;
+class RoofCanvas;
+class CorrelationsWindow;
 
 class MainWindow : public QMainWindow, public Shell {
   Q_OBJECT
@@ -42,6 +44,10 @@ class MainWindow : public QMainWindow, public Shell {
   QToolButton& toolButton(int button) { return *toolButtons_[button]; }
   QLineEdit& cellPositionBox() { return *cellPosition_; }
   QWidget& highlightLine(int n) { return *highlightLines_[n]; }
+  RoofCanvas& roofCanvas() { return *roofCanvas_; }
+  QCheckBox& penBox(int box) { return *penBoxes_[box - 1]; }
+  QLabel& penLegend(int box) { return *penLegends_[box - 1]; }
+  CorrelationsWindow* correlationsWindow() { return correlations_; }
   const MainLayout& layoutGeometry() const { return layout_; }
 
   // Shell
@@ -71,6 +77,8 @@ class MainWindow : public QMainWindow, public Shell {
   void showToolbarRow();
   void showLanguage();
   void showHighlightLines();
+  void showRoof();
+  void describeMarks();
   QWidget* hintWidget(HintTarget target) const;
 
   std::unique_ptr<Workbench> bench_;
@@ -94,7 +102,8 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<QCheckBox*, 3> penBoxes_{};
   std::array<QLabel*, 3> penSwatches_{};
   std::array<QLabel*, 3> penLegends_{};
-  QWidget* roofCanvas_ = nullptr;
+  RoofCanvas* roofCanvas_ = nullptr;
+  CorrelationsWindow* correlations_ = nullptr;
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   std::array<QLabel*, 4> panes_{};

@@ -11,7 +11,9 @@
 #include "fakes/FakeShell.h"
 #include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
+#include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
+#include "ui/RoofCanvas.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
 
@@ -188,6 +190,45 @@ class MainWindowTest : public QObject {
     QCOMPARE(settings_.values["Theme"], std::string("2"));
     QVERIFY(!w.menus().action(Command::Blue)->isChecked());
     QCOMPARE(w.sheetView().currentCellColour(), QColor(0x80, 0xE0, 0x00));
+  }
+
+  void roofMarksAndPens() {
+    MainWindow& w = start({{"Lan", "EN"}});
+    w.show();
+    QTest::mouseClick(&w.penBox(1), Qt::LeftButton);
+    QVERIFY(w.penBox(1).isChecked());
+    QCOMPARE(w.penLegend(1).font().pointSize(), 9);
+    QCOMPARE(w.penLegend(2).font().pointSize(), 8);
+    ui::CorrelationMarkWidget& mark = w.roofCanvas().mark(MarkIndex(2, 4));
+    QVERIFY(mark.isVisible());
+    QTest::mouseClick(&mark, Qt::LeftButton);
+    QCOMPARE(w.workbench().roof.GetState(MarkIndex(2, 4)), CorrelationState::Positive);
+    QCOMPARE(mark.state(), CorrelationState::Positive);
+    QVERIFY(w.windowTitle().endsWith("*"));
+    const int unit = w.layoutGeometry().unitWidth;
+    QCOMPARE(w.roofCanvas().geometry(), QRect(1 + 20 * unit, 0, 60 * unit, 160));
+    QTest::mouseClick(&w.penBox(2), Qt::LeftButton);
+    QVERIFY(!w.penBox(1).isChecked());
+    QTest::mouseClick(&w.roofCanvas().mark(MarkIndex(1, 2)), Qt::LeftButton);
+    QCOMPARE(w.workbench().roof.GetState(1), CorrelationState::Negative);
+    QVERIFY(w.roofCanvas().mark(1).accessibleName().endsWith("Negative correlation"));
+
+    QTest::mousePress(&mark, Qt::RightButton);
+    QVERIFY(w.label(3).gradientMiddle().has_value());
+    QCOMPARE(w.label(5).textColour(), QColor(Qt::white));
+    if (qEnvironmentVariableIsSet("VLQ_SHOTS")) w.grab().save(qEnvironmentVariable("VLQ_SHOTS") + "/roof.png");
+    QTest::mouseRelease(&mark, Qt::RightButton);
+    QVERIFY(!w.label(3).gradientMiddle().has_value());
+
+    w.run(Command::PreviewCorrelations);
+    ui::CorrelationsWindow* overview = w.correlationsWindow();
+    QVERIFY(overview && overview->isVisible());
+    QCOMPARE(overview->positiveHeading().text(), QString("Positive correlation (1)"));
+    QCOMPARE(overview->negativeList().toPlainText(), QString("1)  * \n"));
+    QCOMPARE(overview->geometry().size(), QSize(380, 250));
+    QTest::mouseClick(&w.roofCanvas().mark(3), Qt::LeftButton);
+    QApplication::processEvents();
+    QVERIFY(w.correlationsWindow() == nullptr);
   }
 
   void cleanup() { window_.reset(); }

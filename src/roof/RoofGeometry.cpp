@@ -1,0 +1,35 @@
+#include "roof/RoofGeometry.h"
+
+#include "roof/Roof.h"
+
+namespace vlq {
+
+LineSegment RoofGeometry::guideLine(int n) const {
+  const int k = (n + 1) / 2;
+  const double f = k - 1;
+  const double w = width_;
+  const double h = kHeight;
+  if (n % 2 == 1) {
+    return {static_cast<int>(f * w / 20), kHeight, static_cast<int>(w / 2 + f * w / 40), static_cast<int>(f * h / 20)};
+  }
+  return {static_cast<int>((21 - k) * w / 20), kHeight, static_cast<int>(w / 2 - f * w / 40),
+          static_cast<int>(f * h / 20)};
+}
+
+Rect RoofGeometry::markRect(int mark) const {
+  const auto [i, j] = MarkPair(mark);
+  const int d = j - i;
+  const double left = (i + (d - 1) * 0.5) * width_ / 20.0 - kMarkWidth / 2.0;
+  const double top = (20 - d) * static_cast<double>(kHeight) / 20.0 - kMarkHeight / 2.0;
+  return {static_cast<int>(left), static_cast<int>(top), kMarkWidth, kMarkHeight};
+}
+
+int RoofGeometry::markAt(int x, int y) const {
+  for (int m = 1; m <= kMarkCount; ++m) {
+    const Rect r = markRect(m);
+    if (x >= r.left && x < r.right() && y >= r.top && y < r.bottom()) return m;
+  }
+  return 0;
+}
+
+}  // namespace vlq

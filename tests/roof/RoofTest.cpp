@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "editing/EditCycle.h"
+#include "fakes/TestBench.h"
+#include "roof/Correlations.h"
+#include "roof/Overview.h"
+#include "roof/RoofGeometry.h"
+
+namespace vlq {
+namespace {
+
+using test::TestBench;
+
+TEST(RoofIndex, PairsAndNumbers) {
+  const struct {
+    int i, j, mark;
+  } cases[] = {{1, 2, 1}, {19, 20, 19}, {1, 3, 20}, {18, 20, 37}, {1, 20, 190}, {2, 4, 21}, {10, 15, 0}};
+  for (const auto& c : cases) {
+    const int mark = c.mark ? c.mark : MarkIndex(c.i, c.j);
+    EXPECT_EQ(MarkIndex(c.i, c.j), mark);
+    EXPECT_EQ(MarkPair(mark), std::make_pair(c.i, c.j));
+  }
+  EXPECT_EQ(MarkNumber(190), 289);
+  EXPECT_EQ(MarkNumber(1), 100);
+  // Every pair has its own mark, and level d holds 20 - d of them.
+  std::array<int, 20> perLevel{};
+  std::set<int> seen;
+  for (int i = 1; i <= 20; ++i)
+    for (int j = i + 1; j <= 20; ++j) {
+      seen.insert(MarkIndex(i, j));
+      ++perLevel[j - i];
+    }
+  EXPECT_EQ(seen.size(), 190u);
+  EXPECT_EQ(*seen.begin(), 1);
+  EXPECT_EQ(*seen.rbegin(), 190);
+  for (int d = 1; d <= 19; ++d) EXPECT_EQ(perLevel[d], 20 - d);
+}
+
+TEST(RoofGeometry, WorkedExampleAndLines) {
+  const RoofGeometry roof(18);
+  EXPECT_EQ(roof.width(), 1080);
+  EXPECT_EQ(roof.markRect(1), (Rect{49, 149, 10, 6}));
+  EXPECT_EQ(roof.markRect(190), (Rect{535, 5, 10, 6}));
+  EXPECT_EQ(roof.guideLine(1), (LineSegment{0, 160, 540, 0}));     // left side up to the apex
+  EXPECT_EQ(roof.guideLine(2), (LineSegment{1080, 160, 540, 0}));  // right side
+  EXPECT_EQ(roof.guideLine(3), (LineSegment{54, 160, 567, 8}));
+  EXPECT_EQ(roof.guideLine(40), (LineSegment{54, 160, 27, 152}));
+  EXPECT_EQ(roof.markAt(50, 150), 1);
+  EXPECT_EQ(roof.markAt(540, 7), 190);
+  EXPECT_EQ(roof.markAt(5, 5), 0);
+  // Each mark sits where the strips of its two requirements cross, inside the roof.
+  for (int m = 1; m <= kMarkCount; ++m) {
+    const Rect r = roof.markRect(m);
+    const auto [i, j] = MarkPair(m);
+    const double centre = r.left + 5;
+    EXPECT_NEAR(centre, (i - 1 + j) * 54 / 2.0, 1.0) << m;
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.bottom(), 160);
+  }
+}
+
+struct RoofBench : TestBench {
+  RoofBench() : TestBench(Language::English) {
+    bench.setTitle(bench.untitledTitle());
+    bench.toolbarEnabled[3] = false;
+    for (int t = 1; t <= 4; ++t) bench.labels[t + 1].caption = "T" + std::to_string(t);
+  }
+};
+
+TEST(Pens, AtMostOneIsCheckedAndNoPenRefusesThePress) {
+  RoofBench r;
+  OnMarkLeftPress(r.bench, 5);
+  ASSERT_EQ(r.shell.messages.size(), 1u);
+  EXPECT_EQ(r.shell.messages[0].text, "Please select the left checkbox first!");
+  EXPECT_EQ(r.shell.messages[0].icon, MessageIcon::Stop);
+  EXPECT_FALSE(r.bench.isModified());
+
+  OnPenClicked(r.bench, 1, true);
+  OnPenClicked(r.bench, 2, true);
+  EXPECT_FALSE(r.bench.roof.IsChecked(1));
+  EXPECT_TRUE(r.bench.roof.IsChecked(2));
+  OnPenClicked(r.bench, 2, false);
+  EXPECT_EQ(r.bench.roof.CheckedPen(), 0);
+
+  OnPenClicked(r.bench, 3, true);
+  OnMarkLeftPress(r.bench, 7);  // the clear pen on a mark that is already none
+  EXPECT_TRUE(r.bench.isModified());
+  EXPECT_TRUE(r.bench.toolbarEnabled[3]);
+  OnPenClicked(r.bench, 1, true);
+  OnMarkLeftPress(r.bench, 7);
+  EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Positive);
+  OnPenClicked(r.bench, 2, true);
+  OnMarkLeftPress(r.bench, 7);
+  EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Negative);
+  EXPECT_TRUE(r.bench.history.undoStack().empty());  // not an undoable edit
+}
+
+TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
+  RoofBench r;
+  r.bench.labels[4].caption = "Noise";
+  r.bench.labels[8].caption = "Weight";
+  const int mark = MarkIndex(3, 7);
+  r.bench.roof.SetState(mark, CorrelationState::Positive);
+  OnMarkRightPress(r.bench, mark);
+  for (int label : {4, 8}) {
+    EXPECT_EQ(r.bench.labels[label].gradient, std::optional<Rgb>(0x000080u));
+    EXPECT_EQ(r.bench.labels[label].textColour, colour::kWhite);
+  }
+  EXPECT_FALSE(r.bench.labels[5].gradient);
+  ASSERT_FALSE(r.shell.hints.empty());
+  EXPECT_EQ(r.shell.hints.back().second, "[Positive correlation]\nNoise\nWeight");
+  EXPECT_EQ(r.shell.hints.back().first, (HintTarget{HintTarget::Mark, mark}));
+
+  OnMarkRightRelease(r.bench);
+  for (int label = 2; label <= 21; ++label) {
+    EXPECT_FALSE(r.bench.labels[label].gradient);
+    EXPECT_EQ(r.bench.labels[label].textColour, colour::kBlack);
+  }
+  EXPECT_EQ(r.shell.hints.back().second, "");
+
+  OnMarkMouseMove(r.bench, mark);
+  EXPECT_EQ(r.shell.hints.back().second, "Right click to view the correlation");
+  ToggleMarkCorrelation(r.bench);
+  EXPECT_FALSE(r.bench.menus.markCorrelation);
+  const std::size_t hints = r.shell.hints.size();
+  OnMarkRightPress(r.bench, mark);
+  EXPECT_FALSE(r.bench.labels[4].gradient);
+  EXPECT_EQ(r.shell.hints.size(), hints);
+  OnMarkMouseMove(r.bench, mark);
+  EXPECT_EQ(r.shell.hints.back().second, "");  // no tip while the display is off
+  ToggleMarkCorrelation(r.bench);
+  ASSERT_EQ(r.shell.messages.size(), 1u);
+  EXPECT_EQ(r.shell.messages[0].text, "Right click to display the correlation.");
+  EXPECT_EQ(r.shell.messages[0].icon, MessageIcon::Information);
+}
+
+TEST(Pairs, MarksDescribeThemselves) {
+  RoofBench r;
+  r.bench.roof.SetState(MarkIndex(1, 2), CorrelationState::Negative);
+  EXPECT_EQ(MarkDescription(r.bench, 1), "Technical requirements 1 \"T1\" and 2 \"T2\": Negative correlation");
+  r.bench.SwitchLanguage(Language::Chinese);
+  EXPECT_EQ(MarkDescription(r.bench, 190), "技术需求 1「T1」与 20「」：无相关性");
+}
+
+TEST(Overview, ListsInTableOrderWithCounts) {
+  RoofBench r;
+  r.bench.roof.SetState(MarkIndex(1, 2), CorrelationState::Positive);
+  r.bench.roof.SetState(MarkIndex(3, 4), CorrelationState::Negative);
+  r.bench.roof.SetState(MarkIndex(1, 3), CorrelationState::Positive);
+  r.bench.roof.SetState(MarkIndex(19, 20), CorrelationState::Positive);
+  ShowAllCorrelations(r.bench);
+  const CorrelationOverview& o = r.bench.overview;
+  EXPECT_TRUE(o.open);
+  EXPECT_EQ(o.title, "All correlations");
+  EXPECT_EQ(o.positiveList, "1) T1 * T2\n2)  * \n3) T1 * T3\n");  // (19, 20) before (1, 3)
+  EXPECT_EQ(o.negativeList, "1) T3 * T4\n");
+  EXPECT_EQ(o.positiveHeading, "Positive correlation (3)");
+  EXPECT_EQ(o.negativeHeading, "Negative correlation (1)");
+  EXPECT_EQ(o.note, "Statistics direction: from left to right, from the bottom to the top");
+
+  OnPenClicked(r.bench, 1, true);
+  OnMarkLeftPress(r.bench, 100);  // a changed roof closes the window
+  EXPECT_FALSE(o.open);
+
+  r.bench.roof.ClearAll();
+  r.bench.SwitchLanguage(Language::Chinese);
+  ShowAllCorrelations(r.bench);
+  EXPECT_EQ(o.positiveHeading, "正相关（0）");
+  EXPECT_EQ(o.negativeHeading, "负相关（0）");
+  EXPECT_EQ(o.positiveList, "");
+  r.bench.SwitchLanguage(Language::English);  // a language switch closes it
+  EXPECT_FALSE(o.open);
+}
+
+TEST(Overview, ClearCorrelationsAsksFirst) {
+  RoofBench r;
+  r.bench.roof.SetState(3, CorrelationState::Positive);
+  ShowAllCorrelations(r.bench);
+  r.shell.answers.push_back(Answer::No);
+  ClearCorrelations(r.bench);
+  ASSERT_EQ(r.shell.messages.size(), 1u);
+  EXPECT_EQ(r.shell.messages[0].text, "Do you want to clear all correlations (roof) ?");
+  EXPECT_EQ(r.shell.messages[0].title, "Warning:");
+  EXPECT_EQ(r.shell.messages[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(r.bench.roof.GetState(3), CorrelationState::Positive);
+  EXPECT_FALSE(r.bench.isModified());
+  EXPECT_TRUE(r.bench.overview.open);
+
+  r.shell.answers.push_back(Answer::Yes);
+  ClearCorrelations(r.bench);
+  EXPECT_EQ(r.bench.roof.GetState(3), CorrelationState::None);
+  EXPECT_TRUE(r.bench.isModified());
+  EXPECT_FALSE(r.bench.toolbarEnabled[3]);  // Save keeps its state
+  EXPECT_FALSE(r.bench.overview.open);
+  r.shell.answers.push_back(Answer::Yes);
+  ClearCorrelations(r.bench);  // an empty roof: still one "*"
+  EXPECT_EQ(r.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
+}
+
+}  // namespace
+}  // namespace vlq
