@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <unordered_map>
 
 namespace vlq {
 
@@ -41,14 +41,10 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 
 bool IniFile::load(const std::string& path) {
   lines_.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return errno == ENOENT;
-  }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return false;
-  parse(bytes.str());
+  bool missing = false;
+  const std::optional<std::string> bytes = ReadFileBytes(path, &missing);
+  if (!bytes) return missing;
+  parse(*bytes);
   return true;
 }
 
@@ -99,31 +95,76 @@ std::optional<std::string> IniFile::find(std::string_view section, std::string_v
   return text.substr(text.find('=') + 1);
 }
 
-void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+namespace {
+std::string MakeEntry(std::string_view key, std::string_view value) {
   std::string entry;
   entry.reserve(key.size() + 1 + value.size());
   entry.append(key);
   entry += '=';
   for (char ch : value) entry += (ch == '\r' || ch == '\n') ? ' ' : ch;
+  return entry;
+}
 
+std::string LowerKey(std::string_view key) {
+  std::string lower(key);
+  for (char& ch : lower) ch = Lower(ch);
+  return lower;
+}
+}  // namespace
+
+void IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
+  setAll(section, {{std::string(key), std::string(value)}});
+}
+
+void IniFile::setAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries) {
+  if (entries.empty()) return;
   int header = findSection(section);
   if (header < 0) {
-    std::string header(1, '[');
-    header.append(section);
-    header += ']';
-    lines_.push_back(std::move(header));
-    lines_.push_back(std::move(entry));
-    return;
+    std::string line(1, '[');
+    line.append(section);
+    line += ']';
+    lines_.push_back(std::move(line));
+    header = static_cast<int>(lines_.size()) - 1;
   }
-  const int line = findKey(header, key);
-  if (line >= 0) {
-    lines_[line] = std::move(entry);
-    return;
+  // Where each key of the section stands: lines of the file (>= 0) or new
+  // lines still to be inserted (-1 - their index). The first one counts.
+  std::unordered_map<std::string, int> where;
+  const int end = sectionEnd(header);
+  for (int i = header + 1; i < end; ++i) {
+    const std::string_view line = lines_[i];
+    const std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos) where.emplace(LowerKey(Trim(line.substr(0, eq))), i);
+  }
+  std::vector<std::string> added;
+  for (const auto& [key, value] : entries) {
+    const auto [it, isNew] = where.emplace(LowerKey(key), -1 - static_cast<int>(added.size()));
+    std::string entry = MakeEntry(key, value);
+    if (isNew) {
+      added.push_back(std::move(entry));
+    } else if (it->second >= 0) {
+      lines_[it->second] = std::move(entry);
+    } else {
+      added[-1 - it->second] = std::move(entry);
+    }
   }
   // After the section's last non-blank line, so a blank separator stays in place.
-  int at = sectionEnd(header);
+  int at = end;
   while (at > header + 1 && Trim(lines_[at - 1]).empty()) --at;
-  lines_.insert(lines_.begin() + at, std::move(entry));
+  lines_.insert(lines_.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> IniFile::entries(std::string_view section) const {
+  std::vector<std::pair<std::string_view, std::string_view>> result;
+  const int header = findSection(section);
+  if (header < 0) return result;
+  const int end = sectionEnd(header);
+  result.reserve(static_cast<std::size_t>(end - header));
+  for (int i = header + 1; i < end; ++i) {
+    const std::string_view line = lines_[i];
+    const std::size_t eq = line.find('=');
+    if (eq != std::string_view::npos) result.emplace_back(Trim(line.substr(0, eq)), line.substr(eq + 1));
+  }
+  return result;
 }
 
 std::string IniFile::serialise() const {
@@ -140,7 +181,42 @@ std::string IniFile::serialise() const {
 
 bool IniFile::save(const std::string& path) const { return WriteFileAtomically(path, serialise()); }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> ReadFileBytes(const std::string& path, bool* missing) {
+  if (missing) *missing = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (missing) *missing = errno == ENOENT;
+    return std::nullopt;
+  }
+  std::optional<std::string> bytes;
+  struct stat info {};
+  // A folder opens like a file here but has no content to read.
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    bytes.emplace();
+    bytes->reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[65536];
+    for (;;) {
+      const ssize_t got = ::read(fd, buffer, sizeof buffer);
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        bytes.reset();
+        break;
+      }
+      bytes->append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+  ::close(fd);
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::string& linkPath, std::string_view bytes) {
+  // The rename must replace the file a link points to, not the link.
+  std::string path = linkPath;
+  if (char* resolved = ::realpath(linkPath.c_str(), nullptr)) {
+    path = resolved;
+    std::free(resolved);
+  }
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
   // A read-only file stays untouched, although its folder would allow the rename.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vlq {
@@ -31,6 +32,11 @@ class IniFile {
   // or appends the section at the end of the file. Line breaks inside the value
   // become blanks: a raw CR or LF would start a line that reads as another key.
   void set(std::string_view section, std::string_view key, std::string_view value);
+  // The same as calling set() for each entry in turn, in one pass over the file.
+  void setAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
+  // Keys and values of the section in file order (empty when it is missing);
+  // they point into this object and last until it changes.
+  std::vector<std::pair<std::string_view, std::string_view>> entries(std::string_view section) const;
 
   // The whole file with CR LF line ends.
   std::string serialise() const;
@@ -48,5 +54,8 @@ class IniFile {
 
 // Writes `bytes` to `path` through a temporary file and a rename.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The whole content of a regular file, or nothing when it cannot be read;
+// `missing` tells whether that is because it does not exist.
+std::optional<std::string> ReadFileBytes(const std::string& path, bool* missing = nullptr);
 
 }  // namespace vlq

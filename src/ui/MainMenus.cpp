@@ -11,10 +11,10 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
     return m;
   };
   QMenu* file = menu(TextId::MenuFile);
-  add(file, Command::New, TextId::MenuNew);
-  add(file, Command::Open, TextId::MenuOpen);
-  add(file, Command::Save, TextId::MenuSave);
-  add(file, Command::SaveAs, TextId::MenuSaveAs);
+  add(file, Command::New, TextId::MenuNew)->setShortcut(QKeySequence::New);
+  add(file, Command::Open, TextId::MenuOpen)->setShortcut(QKeySequence::Open);
+  add(file, Command::Save, TextId::MenuSave)->setShortcut(QKeySequence::Save);
+  add(file, Command::SaveAs, TextId::MenuSaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   add(file, Command::Exit, TextId::MenuExit);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,7 @@
 #include "analysis/ChartGeometry.h"
 #include "analysis/Marking.h"
 #include "app/Themes.h"
+#include "document/DocumentCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "roof/Correlations.h"
@@ -113,8 +115,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::New, Command::Open, Command::Save, Command::SaveAs, Command::ClearRow, Command::ClearColumn,
-                    Command::DeleteRow, Command::DeleteColumn, Command::Memo, Command::Report, Command::Snapshot,
+  for (Command c : {Command::ClearRow, Command::ClearColumn, Command::DeleteRow, Command::DeleteColumn, Command::Memo, Command::Report, Command::Snapshot,
                     Command::QuickStart, Command::Example, Command::Feedback, Command::LatestVersion,
                     Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
@@ -276,6 +277,9 @@ void MainWindow::connectSignals() {
     connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { OnMarkMouseMove(*bench_, n); });
   }
   connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
+  connect(toolButtons_[1], &QToolButton::clicked, this, [this] { NewDocument(*bench_); });
+  connect(toolButtons_[2], &QToolButton::clicked, this, [this] { OpenDocument(*bench_); });
+  connect(toolButtons_[3], &QToolButton::clicked, this, [this] { SaveDocument(*bench_); });
   connect(toolButtons_[4], &QToolButton::clicked, this, [this] { RedoCommand(*bench_); });
   connect(toolButtons_[5], &QToolButton::clicked, this, [this] { UndoCommand(*bench_); });
   for (int i = 0; i < 2; ++i) {
@@ -291,7 +295,11 @@ void MainWindow::connectSignals() {
 void MainWindow::run(Command command) {
   Workbench& b = *bench_;
   switch (command) {
-    case Command::Exit: close(); break;
+    case Command::New: NewDocument(b); break;
+    case Command::Open: OpenDocument(b); break;
+    case Command::Save: SaveDocument(b); break;
+    case Command::SaveAs: SaveDocumentAs(b); break;
+    case Command::Exit: ExitProgram(b); break;
     case Command::DisplayChart: ToggleShowChart(b); break;
     case Command::DisplayToolbar: ToggleToolbar(b); break;
     case Command::Undo: UndoCommand(b); break;
@@ -315,6 +323,16 @@ void MainWindow::run(Command command) {
     default: break;
   }
   refresh(kRefreshMenus);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The document commands decide: they ask, save if told to, and end the
+  // program themselves; otherwise the window stays.
+  if (OnCloseRequest(*bench_)) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow, public Shell {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildControls();
@@ -91,7 +92,7 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<EvaluationChart*, 2> charts_{};
   std::array<QToolButton*, 6> toolButtons_{};
   // Buttons whose command is not part of this build yet stay disabled.
-  std::array<bool, 6> toolButtonAvailable_{false, false, false, false, true, true};
+  std::array<bool, 6> toolButtonAvailable_{false, true, true, true, true, true};
   QLabel* autosaveCaption_ = nullptr;
   QLineEdit* autosaveBox_ = nullptr;
   QFrame* shortLine_ = nullptr;

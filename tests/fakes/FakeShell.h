@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Shell.h"
@@ -83,10 +84,11 @@ class MemorySettings : public Settings {
 // A clock that moves only when the test says so.
 struct ManualClock {
   std::uint32_t now = 0;
+  std::uint32_t step = 0;  // added after every reading, so an operation takes time
   std::tm local{};
   Clock clock() {
     Clock c;
-    c.tick = [this] { return now; };
+    c.tick = [this] { return std::exchange(now, now + step); };
     c.localTime = [this] { return local; };
     return c;
   }

@@ -1,0 +1,201 @@
+#include "document/DocumentCommands.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "analysis/Marking.h"
+#include "app/Workbench.h"
+#include "document/ProjectFile.h"
+#include "editing/CaptionEdits.h"
+#include "roof/Overview.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+namespace {
+
+// "Last time (Manual): " and the time of day as hh:mm:ss.
+std::string ManualSaveText(const Workbench& bench) {
+  const std::tm now = bench.clock().localTime();
+  char time[48];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  return bench.tr(TextId::SavedManual) + time;
+}
+
+void ShowFailure(Workbench& bench, TextId text, const std::string& path) {
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(text) + "\n" + path, MessageIcon::Stop,
+                            MessageButtons::Ok);
+}
+
+// The save prompt of a command that drops the document. True when it may go
+// on: there were no changes, or they were saved, or the user dropped them.
+bool SettleChanges(Workbench& bench) {
+  if (!bench.isModified()) return true;
+  switch (bench.message(TextId::SavePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
+    case Answer::Yes:
+      return SaveDocument(bench);
+    case Answer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Undo steps belong to the document they were made in.
+void ForgetHistory(Workbench& bench) {
+  bench.history.Clear();
+  bench.menus.undoEnabled = false;
+  bench.menus.redoEnabled = false;
+  bench.toolbarEnabled[4] = false;
+  bench.toolbarEnabled[5] = false;
+  // The text kept for a rejected value came from the old document too.
+  bench.previousCell = CellPos{};
+  bench.previousCellText.clear();
+  bench.refresh(kRefreshMenus | kRefreshToolbar);
+}
+
+// What a successful save shows: title without "*", timing, save time, Save off.
+void AfterSave(Workbench& bench, const std::string& path, Operation operation) {
+  bench.setTitle(TitleForFile(bench, path));
+  bench.currentPath = path;
+  bench.ShowTimingMessage(operation);
+  bench.setStatusText(2, ManualSaveText(bench));
+  bench.toolbarEnabled[3] = false;
+  bench.refresh(kRefreshToolbar);
+  bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
+}
+
+// Whether the program may end: the quit confirmation, or the save prompt.
+bool ConfirmEnd(Workbench& bench) {
+  if (bench.isModified()) return SettleChanges(bench);
+  return bench.message(TextId::QuitConfirm, MessageIcon::Warning, MessageButtons::OkCancel) == Answer::Ok;
+}
+
+}  // namespace
+
+std::string TitleForFile(const Workbench& bench, const std::string& path) {
+  return bench.tr(TextId::TitleOpen) + std::string(kProgramVersion) + bench.tr(TextId::TitleClose) + "- " + path;
+}
+
+void ResetSheet(Workbench& bench) {
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
+  Sheet& sheet = bench.sheet;
+  bench.chartsVisible = false;
+  for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, false);
+  // The names and their copies in sheet row 1, which an undo reads the labels back from.
+  for (int label = 2; label <= 24; ++label) {
+    bench.labels[label].caption.clear();
+    sheet.setText(kNameRow, LabelColumn(label), "");
+  }
+  for (int k = 1; k <= kTechnicalCount; ++k) {
+    const int c = TechColumn(k);
+    sheet.setText(kDirectionRow, c, "");
+    for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) sheet.setText(r, c, "");
+    for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r) sheet.setText(r, c, "");
+  }
+  for (int j = 1; j <= kCustomerCount; ++j) {
+    const int r = CustomerRow(j);
+    for (int c : {kTextColumn, kImportanceColumn, kRatingAColumn, kRatingBColumn, kOwnColumn, kTargetColumn})
+      sheet.setText(r, c, "");
+    sheet.setText(r, kSalesPointColumn, "1");
+  }
+  for (int r = kFirstTechRatingRow; r < kDesignTargetRow; ++r) sheet.setText(r, kTextColumn, "");
+  bench.refresh(kRefreshCharts | kRefreshRoof | kRefreshLabels);
+}
+
+void NewDocument(Workbench& bench) {
+  if (!SettleChanges(bench)) return;
+  bench.StartOperation();
+  HideHighlightLines(bench);
+  bench.setAutosaveInterval("");
+  bench.currentPath.clear();
+  ResetAnalysisMarks(bench);
+  bench.setTitle(bench.untitledTitle());
+  bench.shell().setBusy(true);
+  CloseAllCorrelationsIfOpen(bench);
+  ForgetHistory(bench);
+  {
+    Workbench::RefreshBatch refresh(bench);
+    Sheet::Batch batch(bench.sheet);
+    bench.roof.ClearAll();
+    bench.refresh(kRefreshRoof);
+    ResetSheet(bench);
+    bench.Recalculate();
+    // The recalculation shows the charts as the View menu says; a new document has none.
+    bench.chartsVisible = false;
+    bench.refresh(kRefreshCharts);
+  }
+  bench.ShowTimingMessage(Operation::NewFile);
+  bench.setStatusText(2, "");
+  bench.shell().setBusy(false);
+}
+
+void OpenDocument(Workbench& bench) {
+  if (!SettleChanges(bench)) return;
+  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Open, bench.lastChosenFile);
+  if (!chosen) return;
+  const std::string path = *chosen;
+  bench.lastChosenFile = path;
+  bench.StartOperation();
+  bench.shell().setBusy(true);
+  {
+    Workbench::RefreshBatch refresh(bench);
+    Sheet::Batch batch(bench.sheet);
+    // Read before anything changes, so a file that cannot be read leaves the document as it was.
+    if (!ReadProjectFile(bench, path)) {
+      bench.shell().setBusy(false);
+      ShowFailure(bench, TextId::OpenFailed, path);
+      return;
+    }
+    ResetAnalysisMarks(bench);
+    CloseAllCorrelationsIfOpen(bench);
+    ForgetHistory(bench);
+    bench.setTitle(TitleForFile(bench, path));
+    bench.currentPath = path;
+    bench.Recalculate();
+    bench.toolbarEnabled[3] = false;
+    bench.refresh(kRefreshToolbar);
+  }
+  bench.ShowTimingMessage(Operation::OpenFile);
+  bench.setStatusText(2, "");
+  bench.shell().setBusy(false);
+}
+
+bool SaveDocument(Workbench& bench) {
+  if (bench.currentPath.empty()) return SaveDocumentAs(bench);
+  bench.StartOperation();
+  const std::string path = bench.currentPath;
+  if (!WriteProjectFile(bench, path)) {
+    ShowFailure(bench, TextId::SaveFailed, path);
+    return false;
+  }
+  AfterSave(bench, path, Operation::SaveFile);
+  return true;
+}
+
+bool SaveDocumentAs(Workbench& bench) {
+  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Save, bench.lastChosenFile);
+  if (!chosen) return false;
+  const std::string path = *chosen;
+  bench.lastChosenFile = path;
+  bench.StartOperation();
+  if (!WriteProjectFile(bench, path)) {
+    ShowFailure(bench, TextId::SaveFailed, path);
+    return false;
+  }
+  AfterSave(bench, path, Operation::SaveAs);
+  return true;
+}
+
+bool OnCloseRequest(Workbench& bench) {
+  if (!ConfirmEnd(bench)) return false;
+  bench.shell().quit();
+  return true;
+}
+
+void ExitProgram(Workbench& bench) { OnCloseRequest(bench); }
+
+}  // namespace vlq

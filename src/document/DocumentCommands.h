@@ -1,0 +1,32 @@
+#pragma once
+// File > New, Open, Save, Save as, Exit and the window's close box: the
+// commands that create, load, store and close the one open document.
+
+#include <string>
+
+namespace vlq {
+
+class Workbench;
+
+// File > New and toolbar button 1.
+void NewDocument(Workbench& bench);
+// File > Open and toolbar button 2.
+void OpenDocument(Workbench& bench);
+// File > Save and toolbar button 3; an untitled document goes to Save as.
+// True when the document was written.
+bool SaveDocument(Workbench& bench);
+// File > Save as. True when the document was written.
+bool SaveDocumentAs(Workbench& bench);
+// File > Exit: asks, then ends the program through the shell or keeps running.
+void ExitProgram(Workbench& bench);
+// The close box: the same questions as Exit. True when the program ends (the
+// shell has been told to quit then); false when it keeps running.
+bool OnCloseRequest(Workbench& bench);
+
+// Empties every input, name and pen; sales points back to "1"; charts hidden.
+void ResetSheet(Workbench& bench);
+
+// The window title of a document stored at `path`, in the current language.
+std::string TitleForFile(const Workbench& bench, const std::string& path);
+
+}  // namespace vlq

@@ -1,0 +1,172 @@
+#include "document/ProjectFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+#include "app/Workbench.h"
+#include "document/Encoding.h"
+#include "document/IniFile.h"
+#include "sheet/Number.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+namespace {
+
+constexpr std::string_view kChecked = "真";
+constexpr std::string_view kUnchecked = "假";
+
+std::string LowerAscii(std::string_view text) {
+  std::string lower(text);
+  for (char& ch : lower)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return lower;
+}
+
+// Where the value of one key lives in the workbench.
+struct Field {
+  enum Kind : std::uint8_t { Pen, Cell, SalesPoint, Name, Mark } kind;
+  int a = 0;  // pen box, cell row, caption label or mark
+  int b = 0;  // cell column
+};
+
+struct KeyTable {
+  std::vector<std::string> keys;
+  std::vector<std::string> lowerKeys;
+  std::vector<Field> fields;
+
+  void add(std::string key, Field field) {
+    lowerKeys.push_back(LowerAscii(key));
+    keys.push_back(std::move(key));
+    fields.push_back(field);
+  }
+};
+
+KeyTable BuildKeyTable() {
+  KeyTable t;
+  const auto n = [](int i) { return std::to_string(i); };
+  for (int box = 1; box <= 3; ++box) t.add("cor" + n(box), {Field::Pen, box});
+  for (int k = 1; k <= kTechnicalCount; ++k) t.add("DI" + n(k), {Field::Cell, kDirectionRow, TechColumn(k)});
+  for (int k = 1; k <= kTechnicalCount; ++k) t.add("T" + n(k), {Field::Name, k + 1});
+  for (int j = 1; j <= kCustomerCount; ++j) {
+    const int r = CustomerRow(j);
+    t.add("C" + n(j), {Field::Cell, r, kTextColumn});
+    t.add("CI" + n(j), {Field::Cell, r, kImportanceColumn});
+    t.add("CCA" + n(j), {Field::Cell, r, kRatingAColumn});
+    t.add("CCB" + n(j), {Field::Cell, r, kRatingBColumn});
+    t.add("CS" + n(j), {Field::Cell, r, kOwnColumn});
+    t.add("CT" + n(j), {Field::Cell, r, kTargetColumn});
+    t.add("SP" + n(j), {Field::SalesPoint, r, kSalesPointColumn});
+    for (int k = 1; k <= kTechnicalCount; ++k) t.add("C" + n(j) + "T" + n(k), {Field::Cell, r, TechColumn(k)});
+  }
+  t.add("CCA", {Field::Name, 22});
+  t.add("CCB", {Field::Name, 23});
+  t.add("CS", {Field::Name, 24});
+  t.add("TCA", {Field::Cell, kFirstTechRatingRow, kTextColumn});
+  t.add("TCB", {Field::Cell, kFirstTechRatingRow + 1, kTextColumn});
+  t.add("TS", {Field::Cell, kFirstTechRatingRow + 2, kTextColumn});
+  for (int k = 1; k <= kTechnicalCount; ++k) {
+    t.add("TCA" + n(k), {Field::Cell, kFirstTechRatingRow, TechColumn(k)});
+    t.add("TCB" + n(k), {Field::Cell, kFirstTechRatingRow + 1, TechColumn(k)});
+    t.add("TS" + n(k), {Field::Cell, kFirstTechRatingRow + 2, TechColumn(k)});
+    t.add("IT" + n(k), {Field::Cell, kDesignTargetRow, TechColumn(k)});
+  }
+  for (int m = 1; m <= kMarkCount; ++m) t.add("CORR" + n(m), {Field::Mark, m});
+  return t;
+}
+
+const KeyTable& Keys() {
+  static const KeyTable table = BuildKeyTable();
+  return table;
+}
+
+// The copy of a name in sheet row 1: label k stands over column 3k + 15.
+int NameColumn(int label) { return LabelColumn(label); }
+
+std::string FieldValue(const Workbench& bench, const Field& field) {
+  switch (field.kind) {
+    case Field::Pen:
+      return std::string(bench.roof.IsChecked(field.a) ? kChecked : kUnchecked);
+    case Field::Cell:
+    case Field::SalesPoint:
+      return bench.sheet.text(field.a, field.b);
+    case Field::Name:
+      return bench.labels[field.a].caption;
+    case Field::Mark: {
+      const CorrelationState state = bench.roof.GetState(field.a);
+      const char letter = state == CorrelationState::Positive ? 'B' : state == CorrelationState::Negative ? 'Y' : 'D';
+      return std::to_string(MarkNumber(field.a)) + letter;
+    }
+  }
+  return {};
+}
+
+void ApplyField(Workbench& bench, const Field& field, const std::string& value) {
+  switch (field.kind) {
+    case Field::Pen:
+      bench.roof.SetChecked(field.a, value == kChecked);
+      break;
+    case Field::Cell:
+      bench.sheet.setText(field.a, field.b, value);
+      break;
+    case Field::SalesPoint:
+      // A zero, empty or non-numeric sales point leaves the cell's text alone.
+      if (std::fabs(ReadNumber(value)) > 0.0000001) bench.sheet.setText(field.a, field.b, value);
+      break;
+    case Field::Name:
+      bench.labels[field.a].caption = value;
+      bench.sheet.setText(kNameRow, NameColumn(field.a), value);
+      break;
+    case Field::Mark: {
+      // Only the letter at the end counts; the number in front is the writer's.
+      const char letter = value.empty() ? '\0' : value.back();
+      bench.roof.SetState(field.a, letter == 'B'   ? CorrelationState::Positive
+                                   : letter == 'Y' ? CorrelationState::Negative
+                                                   : CorrelationState::None);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& ProjectKeys() { return Keys().keys; }
+
+bool WriteProjectFile(const Workbench& bench, const std::string& path) {
+  IniFile file;
+  if (!file.load(path)) return false;
+  const KeyTable& table = Keys();
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(table.keys.size());
+  for (std::size_t i = 0; i < table.keys.size(); ++i)
+    entries.emplace_back(table.keys[i], Utf8ToGb18030(FieldValue(bench, table.fields[i])));
+  file.setAll(kProjectSection, entries);
+  return file.save(path);
+}
+
+bool ReadProjectFile(Workbench& bench, const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return false;
+  IniFile file;
+  file.parse(*bytes);
+  // Keys match without regard to case; the first of a repeated key counts.
+  std::unordered_map<std::string, std::string_view> values;
+  for (const auto& [key, value] : file.entries(kProjectSection)) values.emplace(LowerAscii(key), value);
+
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
+  const KeyTable& table = Keys();
+  for (std::size_t i = 0; i < table.keys.size(); ++i) {
+    const auto it = values.find(table.lowerKeys[i]);
+    ApplyField(bench, table.fields[i], it == values.end() ? std::string() : Gb18030ToUtf8(it->second));
+  }
+  bench.refresh(kRefreshLabels | kRefreshRoof);
+  return true;
+}
+
+}  // namespace vlq

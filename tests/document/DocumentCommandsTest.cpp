@@ -1,0 +1,381 @@
+#include "document/DocumentCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/Marking.h"
+#include "document/ProjectFile.h"
+#include "editing/EditCycle.h"
+#include "fakes/TempFolder.h"
+#include "fakes/TestBench.h"
+
+namespace vlq {
+namespace {
+
+using namespace region;
+using test::ReadBytes;
+using test::TempFolder;
+using test::TestBench;
+using test::WriteBytes;
+using FileAnswer = std::optional<std::string>;
+
+// An editor as it starts: untitled, clean, Save disabled; the clock at 09:05:03.
+struct Editor : TestBench {
+  TempFolder folder;
+
+  explicit Editor(Language language = Language::English) : TestBench(language) {
+    bench.setTitle(bench.untitledTitle());
+    bench.toolbarEnabled[3] = false;
+    time.local.tm_hour = 9;
+    time.local.tm_min = 5;
+    time.local.tm_sec = 3;
+  }
+  // Typed into (r, c) through the edit cycle: undo step, "*", Save enabled.
+  void edit(int r, int c, const std::string& text) {
+    bench.currentCell = {r, c};
+    OnEditingStarted(bench, {r, c});
+    sheet.setText(r, c, text);
+    FinishCellEdit(bench);
+  }
+  // A file with one customer requirement of the given name.
+  std::string project(const std::string& name, const std::string& requirement) {
+    const std::string path = folder.file(name);
+    WriteBytes(path, "[Velquor(VLQ)]\r\nC1=" + requirement + "\r\nCI1=2\r\nC1T1=3\r\n");
+    return path;
+  }
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& m : shell.messages) texts.push_back(m.text);
+    return texts;
+  }
+  bool undoOff() const {
+    return !bench.history.canUndo() && !bench.menus.undoEnabled && !bench.toolbarEnabled[5] &&
+           !bench.menus.redoEnabled && !bench.toolbarEnabled[4];
+  }
+};
+
+constexpr const char* kPrompt = "Do you want to save the changes?";
+constexpr const char* kSaved = "Saved successfully!";
+
+// New and Open on a modified untitled document, through each answer of the save prompt.
+TEST(DocumentCommands, TheSavePromptDecidesWhetherNewAndOpenGoOn) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    FileAnswer saveAs;  // the Save as dialog after Yes; a name inside the temporary folder
+    bool goesOn;
+    std::vector<std::string> messages;  // "%" stands for the chosen path
+  };
+  const Case cases[] = {
+      {"cancel", Answer::Cancel, {}, false, {kPrompt}},
+      {"no", Answer::No, {}, true, {kPrompt}},
+      {"yes, save as cancelled", Answer::Yes, std::nullopt, false, {kPrompt}},
+      {"yes, save fails", Answer::Yes, "missing/a.vlq", false, {kPrompt, "Failed to save!\n%"}},
+      {"yes, saved", Answer::Yes, "saved.vlq", true, {kPrompt, kSaved}},
+  };
+  for (const bool open : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(open ? "Open, " : "New, ") + c.name);
+      Editor e;
+      const std::string other = e.project("other.vlq", "opened");
+      e.edit(7, 0, "edited");
+      const std::string modifiedTitle = e.bench.title();
+      e.shell.answers = {c.answer};
+      std::string chosen;
+      if (c.answer == Answer::Yes) {
+        if (c.saveAs) chosen = e.folder.file(*c.saveAs);
+        e.shell.fileAnswers.push_back(c.saveAs ? FileAnswer(chosen) : std::nullopt);
+      }
+      if (open) e.shell.fileAnswers.push_back(other);
+
+      open ? OpenDocument(e.bench) : NewDocument(e.bench);
+
+      std::vector<std::string> expected;
+      for (std::string text : c.messages) {
+        if (const auto at = text.find('%'); at != std::string::npos) text.replace(at, 1, chosen);
+        expected.push_back(text);
+      }
+      EXPECT_EQ(e.messageTexts(), expected);
+      if (c.saveAs && c.goesOn) {
+        EXPECT_NE(ReadBytes(chosen).find("C1=edited\r\n"), std::string::npos);
+      }
+      if (!c.goesOn) {
+        EXPECT_EQ(e.sheet.text(7, 0), "edited");
+        EXPECT_EQ(e.bench.title(), modifiedTitle);
+        EXPECT_EQ(e.bench.currentPath, "");
+        EXPECT_TRUE(e.bench.history.canUndo());
+        EXPECT_TRUE(e.shell.busyChanges.size() == 2u);  // only the edit's
+        continue;
+      }
+      EXPECT_EQ(e.sheet.text(7, 0), open ? "opened" : "");
+      EXPECT_EQ(e.bench.title(), open ? TitleForFile(e.bench, other) : e.bench.untitledTitle());
+      EXPECT_EQ(e.bench.currentPath, open ? other : "");
+      EXPECT_TRUE(e.undoOff());  // the history belongs to the document that was left
+      UndoCommand(e.bench);
+      EXPECT_EQ(e.sheet.text(7, 0), open ? "opened" : "");
+    }
+  }
+}
+
+TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
+  Editor e;
+  e.edit(7, 18, "2");
+  e.edit(7, 21, "9");
+  e.bench.labels[22].caption = "A";
+  e.bench.roof.SetChecked(2, true);
+  e.bench.roof.SetState(190, CorrelationState::Negative);
+  e.bench.lines.PlaceForCell(7, 21, true, true);
+  ASSERT_TRUE(e.bench.lines.line(1).visible);
+  e.bench.overview.open = true;
+  e.bench.menus.markTop3 = true;
+  e.bench.setAutosaveInterval("5");
+  e.bench.setStatusText(2, "Last time (Manual): 08:00:00");
+  e.bench.currentPath = e.folder.file("old.vlq");
+  e.shell.answers = {Answer::No};
+  e.time.step = 250;
+  e.shell.busyChanges.clear();
+  NewDocument(e.bench);
+
+  EXPECT_EQ(e.sheet.text(7, 21), "");
+  EXPECT_EQ(e.sheet.text(22, 21), "0");  // recalculated
+  EXPECT_EQ(e.sheet.text(7, kSalesPointColumn), "1");
+  EXPECT_EQ(e.bench.labels[22].caption, "");
+  EXPECT_FALSE(e.bench.roof.IsChecked(2));
+  EXPECT_EQ(e.bench.roof.GetState(190), CorrelationState::None);
+  for (int n = 1; n <= 8; ++n) EXPECT_FALSE(e.bench.lines.line(n).visible) << n;
+  EXPECT_FALSE(e.bench.overview.open);
+  EXPECT_FALSE(e.bench.menus.markTop3);
+  EXPECT_FALSE(e.bench.chartsVisible);
+  EXPECT_EQ(e.bench.autosaveText(), "");
+  EXPECT_EQ(e.bench.currentPath, "");
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq");
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (New file): 0.25 Sec.");
+  EXPECT_EQ(e.bench.statusText(2), "");
+  EXPECT_TRUE(e.bench.toolbarEnabled[3]);  // New leaves the Save button as it was
+  EXPECT_EQ(e.shell.busyChanges, (std::vector<bool>{true, false}));
+}
+
+TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
+  Editor e;
+  const std::string path = e.project("a.vlq", "opened");
+  e.bench.lastChosenFile = "/somewhere/last.vlq";
+  e.bench.overview.open = true;
+  e.bench.setStatusText(2, "Last time (Manual): 08:00:00");
+  e.edit(8, 0, "x");  // modified, Save enabled
+  e.shell.answers = {Answer::No};
+  e.shell.fileAnswers = {path};
+  e.time.step = 16;
+  OpenDocument(e.bench);
+
+  ASSERT_EQ(e.shell.fileRequests.size(), 1u);
+  EXPECT_EQ(e.shell.fileRequests[0], std::make_pair(Shell::FileMode::Open, std::string("/somewhere/last.vlq")));
+  EXPECT_EQ(e.bench.lastChosenFile, path);
+  EXPECT_EQ(e.sheet.text(7, 0), "opened");
+  EXPECT_EQ(e.sheet.text(8, 0), "");
+  EXPECT_EQ(e.sheet.text(22, 21), "6");  // 2 x 3, recalculated
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - " + path);
+  EXPECT_EQ(e.bench.currentPath, path);
+  EXPECT_FALSE(e.bench.toolbarEnabled[3]);
+  EXPECT_FALSE(e.bench.overview.open);
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Open file): 0.016 Sec.");
+  EXPECT_EQ(e.bench.statusText(2), "");
+
+  // A file that cannot be read changes nothing and says so.
+  e.edit(9, 0, "kept");
+  const std::string title = e.bench.title();
+  const std::string missing = e.folder.file("gone.vlq");
+  e.shell.messages.clear();
+  e.shell.answers = {Answer::No};
+  e.shell.fileAnswers = {missing};
+  OpenDocument(e.bench);
+  ASSERT_EQ(e.shell.messages.size(), 2u);
+  EXPECT_EQ(e.shell.messages[1].text, "Failed to open!\n" + missing);
+  EXPECT_EQ(e.shell.messages[1].title, "Message:");
+  EXPECT_EQ(e.shell.messages[1].icon, MessageIcon::Stop);
+  EXPECT_EQ(e.sheet.text(9, 0), "kept");
+  EXPECT_EQ(e.bench.title(), title);
+  EXPECT_EQ(e.bench.currentPath, path);
+  EXPECT_TRUE(e.bench.history.canUndo());
+  EXPECT_EQ(e.shell.busyChanges.back(), false);
+
+  // A cancelled dialog changes nothing either.
+  e.shell.messages.clear();
+  e.shell.answers = {Answer::No};
+  OpenDocument(e.bench);
+  EXPECT_EQ(e.sheet.text(9, 0), "kept");
+  EXPECT_EQ(e.bench.title(), title);
+}
+
+TEST(DocumentCommands, AValueRejectedAfterOpenDoesNotComeFromTheOldDocument) {
+  Editor e;
+  e.edit(7, 21, "1");
+  e.edit(7, 21, "3");  // the last edit's previous text is "1"
+  const std::string path = e.folder.file("bad.vlq");
+  WriteBytes(path, "[Velquor(VLQ)]\r\nC1T1=7\r\n");
+  e.shell.answers = {Answer::No, Answer::Ok};
+  e.shell.fileAnswers = {path};
+  OpenDocument(e.bench);
+  ASSERT_EQ(e.shell.messages.size(), 2u);  // the save prompt and the input rule
+  EXPECT_EQ(e.sheet.text(7, 21), "");
+}
+
+TEST(DocumentCommands, SaveWritesTheFileAndClearsTheMarker) {
+  Editor e;
+  e.edit(7, 0, "first");
+
+  // Untitled: Save asks for a file; cancelling it changes nothing.
+  e.shell.fileAnswers = {std::nullopt};
+  EXPECT_FALSE(SaveDocument(e.bench));
+  ASSERT_EQ(e.shell.fileRequests.size(), 1u);
+  EXPECT_EQ(e.shell.fileRequests[0].first, Shell::FileMode::Save);
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
+  EXPECT_EQ(e.bench.currentPath, "");
+  EXPECT_EQ(e.bench.statusText(2), "");
+  EXPECT_TRUE(e.shell.messages.empty());
+
+  const std::string path = e.folder.file("a.vlq");
+  e.shell.fileAnswers = {path};
+  EXPECT_TRUE(SaveDocument(e.bench));
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Save as): 0 Sec.");
+
+  e.edit(7, 0, "second");
+  e.time.step = 1500;
+  EXPECT_TRUE(SaveDocument(e.bench));
+  EXPECT_EQ(e.shell.fileRequests.size(), 2u);  // no dialog for a titled document
+  EXPECT_NE(ReadBytes(path).find("\r\nC1=second\r\n"), std::string::npos);
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - " + path);
+  EXPECT_FALSE(e.bench.toolbarEnabled[3]);
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Save file): 1.5 Sec.");
+  EXPECT_EQ(e.bench.statusText(2), "Last time (Manual): 09:05:03");
+  ASSERT_EQ(e.shell.messages.size(), 2u);
+  EXPECT_EQ(e.shell.messages[1].text, kSaved);
+  EXPECT_EQ(e.shell.messages[1].title, "Message:");
+  EXPECT_EQ(e.shell.messages[1].icon, MessageIcon::Information);
+  EXPECT_EQ(e.shell.messages[1].buttons, MessageButtons::Ok);
+
+  // Save as to another file: the memo of the first file stays there.
+  WriteBytes(path, ReadBytes(path) + "[Memo]\r\nContent=note\r\n");
+  const std::string copy = e.folder.file("b.vlq");
+  e.shell.fileAnswers = {copy};
+  EXPECT_TRUE(SaveDocumentAs(e.bench));
+  EXPECT_EQ(e.shell.fileRequests.back().second, path);  // the last chosen file is preset
+  EXPECT_EQ(e.bench.currentPath, copy);
+  EXPECT_EQ(ReadBytes(copy).find("[Memo]"), std::string::npos);
+  EXPECT_NE(ReadBytes(path).find("[Memo]"), std::string::npos);
+}
+
+TEST(DocumentCommands, AFailedSaveKeepsEverythingAsItWas) {
+  Editor e;
+  TempFolder readOnly;
+  for (const std::string& target : {e.folder.file("missing/a.vlq"), std::string("/proc/vlq.vlq")}) {
+    SCOPED_TRACE(target);
+    e.bench.currentPath = target;
+    e.bench.setTitle(TitleForFile(e.bench, target));
+    e.bench.setStatusText(2, "Last time (Autosave): 08:00:00");
+    e.edit(7, 0, "unsaved");
+    e.shell.messages.clear();
+    EXPECT_FALSE(SaveDocument(e.bench));
+    ASSERT_EQ(e.shell.messages.size(), 1u);
+    EXPECT_EQ(e.shell.messages[0].text, "Failed to save!\n" + target);
+    EXPECT_EQ(e.shell.messages[0].title, "Message:");
+    EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(e.bench.title(), TitleForFile(e.bench, target) + "*");
+    EXPECT_EQ(e.bench.currentPath, target);
+    EXPECT_EQ(e.bench.statusText(2), "Last time (Autosave): 08:00:00");
+    EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+  }
+  // Save as into a place that cannot be written leaves the old path.
+  e.shell.messages.clear();
+  e.shell.fileAnswers = {std::string("/proc/other.vlq")};
+  EXPECT_FALSE(SaveDocumentAs(e.bench));
+  EXPECT_EQ(e.bench.currentPath, "/proc/vlq.vlq");
+  EXPECT_EQ(e.shell.messages.at(0).text, "Failed to save!\n/proc/other.vlq");
+}
+
+TEST(DocumentCommands, TextsFollowTheLanguage) {
+  struct Case {
+    Language language;
+    std::string titlePrefix, saved, savedTitle, manual, failed, prompt, promptTitle, quit;
+  };
+  const Case cases[] = {
+      {Language::English, "Velquor (VLQ  v3.3) - ", "Saved successfully!", "Message:", "Last time (Manual): ",
+       "Failed to save!\n", "Do you want to save the changes?", "Warning:", "Are you sure you want to quit?"},
+      {Language::Chinese, "Velquor（VLQ  v3.3）- ", "保存成功！", "信息：", "最近保存（手动）：", "保存失败！\n",
+       "是否保存修改？", "警告：", "确认退出吗？"},
+  };
+  for (const Case& c : cases) {
+    Editor e(c.language);
+    const std::string path = e.folder.file("文件.vlq");
+    EXPECT_EQ(TitleForFile(e.bench, path), c.titlePrefix + path);
+    e.shell.fileAnswers = {path};
+    ASSERT_TRUE(SaveDocumentAs(e.bench));
+    EXPECT_EQ(e.bench.title(), c.titlePrefix + path);
+    EXPECT_EQ(e.bench.statusText(2), c.manual + "09:05:03");
+    EXPECT_EQ(e.shell.messages.back().text, c.saved);
+    EXPECT_EQ(e.shell.messages.back().title, c.savedTitle);
+
+    e.bench.currentPath = "/proc/x.vlq";
+    EXPECT_FALSE(SaveDocument(e.bench));
+    EXPECT_EQ(e.shell.messages.back().text, c.failed + "/proc/x.vlq");
+    EXPECT_EQ(e.shell.messages.back().title, c.savedTitle);
+
+    e.shell.answers = {Answer::Cancel};
+    ExitProgram(e.bench);
+    EXPECT_EQ(e.shell.messages.back().text, c.quit);
+    EXPECT_EQ(e.shell.messages.back().title, c.promptTitle);
+    MarkModified(e.bench);
+    e.shell.answers = {Answer::Cancel};
+    NewDocument(e.bench);
+    EXPECT_EQ(e.shell.messages.back().text, c.prompt);
+    EXPECT_EQ(e.shell.messages.back().title, c.promptTitle);
+    EXPECT_EQ(e.shell.messages.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(e.shell.messages.back().buttons, MessageButtons::YesNoCancel);
+  }
+}
+
+TEST(DocumentCommands, ExitAndTheCloseBoxAskFirst) {
+  struct Case {
+    const char* name;
+    bool modified;
+    Answer answer;
+    FileAnswer saveAs;  // after Yes on the untitled document
+    bool ends;
+    MessageButtons buttons;
+  };
+  const Case cases[] = {
+      {"clean, OK", false, Answer::Ok, {}, true, MessageButtons::OkCancel},
+      {"clean, Cancel", false, Answer::Cancel, {}, false, MessageButtons::OkCancel},
+      {"modified, No", true, Answer::No, {}, true, MessageButtons::YesNoCancel},
+      {"modified, Cancel", true, Answer::Cancel, {}, false, MessageButtons::YesNoCancel},
+      {"modified, Yes, Save as cancelled", true, Answer::Yes, std::nullopt, false, MessageButtons::YesNoCancel},
+      {"modified, Yes, save fails", true, Answer::Yes, "/proc/x.vlq", false, MessageButtons::YesNoCancel},
+      {"modified, Yes, saved", true, Answer::Yes, "saved.vlq", true, MessageButtons::YesNoCancel},
+  };
+  for (const bool closeBox : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(closeBox ? "close box, " : "Exit, ") + c.name);
+      Editor e;
+      if (c.modified) e.edit(7, 0, "edited");
+      e.shell.answers = {c.answer};
+      std::string chosen;
+      if (c.answer == Answer::Yes) {
+        if (c.saveAs) chosen = c.saveAs->starts_with("/") ? *c.saveAs : e.folder.file(*c.saveAs);
+        e.shell.fileAnswers.push_back(c.saveAs ? FileAnswer(chosen) : std::nullopt);
+      }
+      if (closeBox) {
+        EXPECT_EQ(OnCloseRequest(e.bench), c.ends);
+      } else {
+        ExitProgram(e.bench);
+      }
+      EXPECT_EQ(e.shell.quitRequested, c.ends);
+      ASSERT_FALSE(e.shell.messages.empty());
+      EXPECT_EQ(e.shell.messages[0].buttons, c.buttons);
+      EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Warning);
+      if (c.ends && c.saveAs) {
+        EXPECT_NE(ReadBytes(chosen).find("C1=edited"), std::string::npos);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vlq
