@@ -68,6 +68,19 @@ void BM_FullRecalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRecalculate);
 
+// The pass after an edit: one importance changes, and with it every customer
+// weight, every technical weight and the satisfaction figures.
+void BM_RecalculateAfterAnEdit(benchmark::State& state) {
+  Fixture f;
+  bool high = false;
+  for (auto _ : state) {
+    high = !high;
+    f.bench.sheet.setText(kFirstCustomerRow, kImportanceColumn, high ? "9.5" : "3");
+    benchmark::DoNotOptimize(f.bench.Recalculate());
+  }
+}
+BENCHMARK(BM_RecalculateAfterAnEdit);
+
 void BM_ReadEveryInputOnce(benchmark::State& state) {
   Fixture f;
   const Sheet& sheet = f.bench.sheet;

@@ -37,29 +37,6 @@ std::string FormatThousandths(long long whole) {
   return std::string(p, end);
 }
 
-// Plain decimals of up to 15 digits without exponent, the usual cell content:
-// the digits form an exact integer and one division by an exact power of ten
-// rounds correctly, so the result equals the general parser's.
-bool ReadPlainDecimal(const char* first, const char* last, double& value) {
-  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  long long mantissa = 0;
-  int digits = 0;
-  int decimals = -1;
-  for (const char* p = first; p < last; ++p) {
-    if (*p == '.') {
-      decimals = 0;
-      continue;
-    }
-    if (*p == 'e' || *p == 'E') return false;
-    if (++digits > 15) return false;
-    mantissa = mantissa * 10 + (*p - '0');
-    if (decimals >= 0) ++decimals;
-  }
-  value = static_cast<double>(mantissa) / kPowers[decimals < 0 ? 0 : decimals];
-  return true;
-}
-
 }  // namespace
 
 double ReadNumber(std::string_view text) {
@@ -73,13 +50,30 @@ double ReadNumber(std::string_view text) {
     ++i;
   }
   const std::size_t mantissa = i;
+  // The digits are gathered on the way: up to 15 of them form an exact integer.
   std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  long long whole = 0;
+  int decimals = 0;
+  const auto gather = [&](bool fraction) {
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+      if (++digits <= 15) whole = whole * 10 + (text[i] - '0');
+      decimals += fraction;
+    }
+  };
+  gather(false);
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    gather(true);
   }
   if (digits == 0) return 0.0;
+  const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+  if (digits <= 15 && !exponent) {
+    // One division of exact values rounds correctly: the general parser's result.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double value = static_cast<double>(whole) / kPowers[decimals];
+    return negative ? -value : value;
+  }
   std::size_t end = i;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
@@ -92,7 +86,6 @@ double ReadNumber(std::string_view text) {
   double value = 0.0;
   const char* first = text.data() + mantissa;
   const char* last = text.data() + end;
-  if (ReadPlainDecimal(first, last, value)) return negative ? -value : value;
   auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
     // Same outcome as strtod: overflow saturates, underflow gives zero.

@@ -1,6 +1,7 @@
 #include "sheet/Sheet.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "sheet/Number.h"
@@ -9,16 +10,22 @@ namespace vlq {
 
 Sheet::Sheet() : cells_(kCells) { columnUnits_.fill(1); }
 
-double Sheet::number(int r, int c) const { return ReadNumber(text(r, c)); }
-
 void Sheet::setText(int r, int c, std::string_view text) {
   Cell& cell = cells_[Index(r, c)];
+  cell.holdsWritten = false;
   if (cell.text == text) return;
   cell.text.assign(text);
   touch(r, c);
 }
 
-void Sheet::setNumber(int r, int c, double value) { setText(r, c, WriteNumber(value)); }
+void Sheet::setNumber(int r, int c, double value) {
+  Cell& cell = cells_[Index(r, c)];
+  if (cell.holdsWritten && std::memcmp(&cell.written, &value, sizeof value) == 0) return;
+  setText(r, c, WriteNumber(value));
+  cell.holdsWritten = true;
+  cell.written = value;
+  cell.readBack = ReadNumber(cell.text);
+}
 
 Block Sheet::Clip(Block b) {
   b.top = std::max(b.top, 0);

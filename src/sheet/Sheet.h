@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/Number.h"
+
 namespace vlq {
 
 using Rgb = std::uint32_t;  // 0xRRGGBB
@@ -45,6 +47,12 @@ struct Cell {
   std::string text;
   CellLook look;
   bool readOnly = false;
+  // When setNumber wrote `text`: the number it formatted, so that a pass that
+  // computes the same value again need not format it again, and the number
+  // the text reads back as, which later steps of the same pass use.
+  bool holdsWritten = false;
+  double written = 0;
+  double readBack = 0;
 };
 
 struct CellPos {
@@ -81,7 +89,10 @@ class Sheet {
 
   const Cell& cell(int r, int c) const { return cells_[Index(r, c)]; }
   const std::string& text(int r, int c) const { return cells_[Index(r, c)].text; }
-  double number(int r, int c) const;
+  double number(int r, int c) const {
+    const Cell& cell = cells_[Index(r, c)];
+    return cell.holdsWritten ? cell.readBack : ReadNumber(cell.text);
+  }
   void setText(int r, int c, std::string_view text);
   void setNumber(int r, int c, double value);
 
