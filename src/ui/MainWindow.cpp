@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -368,16 +367,22 @@ std::optional<std::string> MainWindow::askText(const std::string& prompt, const 
   return FromQt(text);
 }
 
+std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(FileMode mode, const std::string& preset) {
+  auto dialog = std::make_unique<QFileDialog>(this);
+  dialog->setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
+  dialog->setDefaultSuffix(QStringLiteral("vlq"));
+  dialog->setDirectory(QDir::currentPath());
+  dialog->setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!preset.empty()) dialog->selectFile(ToQt(preset));
+  return dialog;
+}
+
 std::optional<std::string> MainWindow::askFile(FileMode mode, const std::string& preset) {
-  QFileDialog dialog(this);
-  dialog.setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
-  dialog.setDefaultSuffix(QStringLiteral("vlq"));
-  dialog.setDirectory(QDir::currentPath());
-  dialog.setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!preset.empty()) dialog.selectFile(ToQt(preset));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return FromQt(dialog.selectedFiles().constFirst());
+  if (fileChooser_) return fileChooser_(mode, preset);
+  const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog->selectedFiles().constFirst());
 }
 
 void MainWindow::quit() { QCoreApplication::exit(0); }

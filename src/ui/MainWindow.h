@@ -4,6 +4,7 @@
 // workbench's commands. It is also the Shell through which the logic speaks.
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/MainLayout.h"
@@ -62,6 +64,12 @@ class MainWindow : public QMainWindow, public Shell {
   std::optional<std::string> askFile(FileMode mode, const std::string& preset) override;
   void quit() override;
 
+  // The project file dialog, set up but not shown.
+  std::unique_ptr<QFileDialog> makeFileDialog(FileMode mode, const std::string& preset);
+  // Stands in for the file dialog (tests script the choice with it).
+  using FileChooser = std::function<std::optional<std::string>(FileMode, const std::string&)>;
+  void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+
   // Runs a menu command as if the user chose it.
   void run(Command command);
 
@@ -110,6 +118,7 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<QLabel*, 4> panes_{};
   std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
+  FileChooser fileChooser_;
 };
 
 }  // namespace vlq::ui

@@ -24,17 +24,12 @@ using vlq::ui::MainWindow;
 
 namespace {
 
-// Answers whatever modal window comes up: the file dialog gets `file`, a
-// message box its default button. Remembers the message texts.
-class ModalAnswerer : public QObject {
+// Answers every message box with its default button and remembers its text.
+class MessageAnswerer : public QObject {
  public:
-  explicit ModalAnswerer(QString file) : file_(std::move(file)) {
+  MessageAnswerer() {
     connect(&timer_, &QTimer::timeout, this, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        dialog->selectFile(file_);
-        QMetaObject::invokeMethod(dialog, "accept");
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         messages << box->text();
         box->accept();
       }
@@ -44,8 +39,19 @@ class ModalAnswerer : public QObject {
   QStringList messages;
 
  private:
-  QString file_;
   QTimer timer_;
+};
+
+// The file "chosen" in the file dialog, and what the dialog was asked for.
+struct ScriptedChoice {
+  QString file;
+  std::vector<Shell::FileMode> modes;
+  MainWindow::FileChooser chooser() {
+    return [this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
+      modes.push_back(mode);
+      return file.toStdString();
+    };
+  }
 };
 
 }  // namespace
@@ -60,9 +66,11 @@ class DocumentTest : public QObject {
     const QString file = folder.filePath("房子 one.vlq");
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
-    ModalAnswerer answerer(file);
+    MessageAnswerer answerer;
+    ScriptedChoice choice{file, {}};
     {
       MainWindow w(settings, Clock::System().tick());
+      w.setFileChooser(choice.chooser());
       Workbench& b = w.workbench();
       ui::SheetView& view = w.sheetView();
       const struct {
@@ -88,7 +96,9 @@ class DocumentTest : public QObject {
       QVERIFY(!w.toolButton(3).isEnabled());
     }
     MainWindow w(settings, Clock::System().tick());
+    w.setFileChooser(choice.chooser());
     w.run(Command::Open);
+    QCOMPARE(choice.modes, (std::vector<Shell::FileMode>{Shell::FileMode::Save, Shell::FileMode::Open}));
     const Sheet& sheet = w.workbench().sheet;
     QCOMPARE(w.windowTitle(), "Velquor (VLQ  v3.3) - " + file);
     QCOMPARE(sheet.text(7, 0), std::string("安静 quiet"));
@@ -105,6 +115,20 @@ class DocumentTest : public QObject {
     QCOMPARE(w.workbench().charts[0].points[1].value, 0.8);
     QVERIFY(!w.windowTitle().endsWith("*"));
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
+  }
+
+  void theFileDialogAsksForProjectFiles() {
+    test::MemorySettings settings;
+    MainWindow w(settings, Clock::System().tick());
+    const auto save = w.makeFileDialog(Shell::FileMode::Save, "/tmp/last.vlq");
+    QCOMPARE(save->nameFilters(), QStringList{"VLQ文件(*.vlq)"});
+    QCOMPARE(save->defaultSuffix(), QString("vlq"));
+    QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(save->directory().absolutePath(), QString("/tmp"));  // the last file's folder
+    const auto open = w.makeFileDialog(Shell::FileMode::Open, "");
+    QCOMPARE(open->directory().absolutePath(), QDir::currentPath());
+    QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
   }
 
   void newOnAModifiedDocumentCanBeCancelled() {
