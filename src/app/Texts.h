@@ -43,6 +43,10 @@ enum class Language { Chinese, English };
   /* message box titles */                                                                         \
   X(TitleMessage, "Message:", "信息：")                                                          \
   X(TitleWarning, "Warning:", "警告：")                                                          \
+  X(ButtonOk, "OK", "确定")                                                                       \
+  X(ButtonCancel, "Cancel", "取消")                                                               \
+  X(ButtonYes, "Yes", "是")                                                                       \
+  X(ButtonNo, "No", "否")                                                                         \
   /* input rules */                                                                                \
   X(RuleRelationship, "Please input the number: ‘1', '3' or '9'", "请输入数字： ‘1‘，’3‘或’9'") \
   X(RuleImportance, "Please input a number: '(0-10]'\n[0-excluded, 10-inclued]",                  \

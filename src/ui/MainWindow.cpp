@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -352,6 +353,12 @@ Answer MainWindow::showMessage(const std::string& title, const std::string& text
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  const std::pair<QMessageBox::StandardButton, TextId> captions[] = {{QMessageBox::Ok, TextId::ButtonOk},
+                                                                    {QMessageBox::Cancel, TextId::ButtonCancel},
+                                                                    {QMessageBox::Yes, TextId::ButtonYes},
+                                                                    {QMessageBox::No, TextId::ButtonNo}};
+  for (const auto& [button, caption] : captions)
+    if (QAbstractButton* shown = box.button(button)) shown->setText(ToQt(bench_->tr(caption)));
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -361,10 +368,13 @@ Answer MainWindow::showMessage(const std::string& title, const std::string& text
 }
 
 std::optional<std::string> MainWindow::askText(const std::string& prompt, const std::string& initial) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, QString(), ToQt(prompt), QLineEdit::Normal, ToQt(initial), &ok);
-  if (!ok) return std::nullopt;
-  return FromQt(text);
+  QInputDialog dialog(this);
+  dialog.setLabelText(ToQt(prompt));
+  dialog.setTextValue(ToQt(initial));
+  dialog.setOkButtonText(ToQt(bench_->tr(TextId::ButtonOk)));
+  dialog.setCancelButtonText(ToQt(bench_->tr(TextId::ButtonCancel)));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQt(dialog.textValue());
 }
 
 std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(FileMode mode, const std::string& preset) {
