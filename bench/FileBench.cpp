@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "BenchSupport.h"
 #include "app/Workbench.h"
 #include "document/ProjectFile.h"
 #include "sheet/Regions.h"
@@ -16,30 +17,9 @@ namespace {
 using namespace vlq;
 using namespace vlq::region;
 
-class NullShell : public Shell {
- public:
-  Answer showMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override {
-    return Answer::Ok;
-  }
-  std::optional<std::string> askText(const std::string&, const std::string&) override { return std::nullopt; }
-  void setWindowTitle(const std::string&) override {}
-  void setStatusText(int, const std::string&) override {}
-  void setHint(HintTarget, const std::string&) override {}
-  void setBusy(bool) override {}
-  void refresh(unsigned) override {}
-  std::optional<std::string> askFile(FileMode, const std::string&) override { return std::nullopt; }
-  void quit() override {}
-};
-
-class NullSettings : public Settings {
- public:
-  std::string read(const std::string&) const override { return {}; }
-  void write(const std::string&, const std::string&) override {}
-};
-
 struct Fixture {
-  NullShell shell;
-  NullSettings settings;
+  bench::NullShell shell;
+  bench::NullSettings settings;
   Workbench bench{shell, settings};
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vlq-file-bench-" + std::to_string(::getpid()));
@@ -56,19 +36,8 @@ struct Fixture {
 
   void Fill() {
     Sheet& sheet = bench.sheet;
-    const char* relation[] = {"1", "3", "9", ""};
-    for (int i = 1; i <= kCustomerCount; ++i) {
-      const int r = CustomerRow(i);
-      sheet.setText(r, kTextColumn, "客户需求 " + std::to_string(i) + "：操作简便、外观美观");
-      sheet.setText(r, kImportanceColumn, std::to_string(1 + i % 10));
-      for (int k = 1; k <= 4; ++k) sheet.setText(r, RatingColumn(k), std::to_string(1 + (i + k) % 5));
-      sheet.setText(r, kSalesPointColumn, i % 3 == 0 ? "1.5" : i % 3 == 1 ? "1.2" : "1");
-      for (int j = 1; j <= kTechnicalCount; ++j) sheet.setText(r, TechColumn(j), relation[(i * j) % 4]);
-    }
+    bench::FillInputs(sheet, [](int i) { return "客户需求 " + std::to_string(i) + "：操作简便、外观美观"; });
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      sheet.setText(kDirectionRow, TechColumn(j), j % 2 ? "+" : "-");
-      for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
-        sheet.setText(r, TechColumn(j), std::to_string(1 + (r + j) % 5));
       bench.labels[j + 1].caption = "技术需求 " + std::to_string(j) + " 𠀀";
       sheet.setText(kNameRow, LabelColumn(j + 1), bench.labels[j + 1].caption);
     }

@@ -99,14 +99,18 @@ EvaluationChart::EvaluationChart(QWidget* parent)
 }
 
 void EvaluationChart::setChart(const vlq::Chart& chart) {
+  if (chart.title == chart_.title && chart.points == chart_.points) return;
   chart_ = chart;
   updateAccessibleTexts();
   update();
 }
 
 void EvaluationChart::setFonts(const QString& face, int titleSize, int axisSize) {
-  titleFont_ = MakeFont(face, titleSize, true);
-  axisFont_ = MakeFont(face, axisSize, false);
+  const QFont title = MakeFont(face, titleSize, true);
+  const QFont axis = MakeFont(face, axisSize, false);
+  if (title == titleFont_ && axis == axisFont_) return;
+  titleFont_ = title;
+  axisFont_ = axis;
   update();
 }
 

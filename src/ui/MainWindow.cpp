@@ -26,6 +26,7 @@
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "roof/Correlations.h"
+#include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
@@ -115,9 +116,9 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::ClearRow, Command::ClearColumn, Command::DeleteRow, Command::DeleteColumn, Command::Memo, Command::Report, Command::Snapshot,
-                    Command::QuickStart, Command::Example, Command::Feedback, Command::LatestVersion,
-                    Command::Certificate, Command::About}) {
+  for (Command c : {Command::ClearRow, Command::ClearColumn, Command::DeleteRow, Command::DeleteColumn,
+                    Command::Memo, Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
+                    Command::Feedback, Command::LatestVersion, Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
   }
 
@@ -359,6 +360,7 @@ Answer MainWindow::showMessage(const std::string& title, const std::string& text
                                                                     {QMessageBox::No, TextId::ButtonNo}};
   for (const auto& [button, caption] : captions)
     if (QAbstractButton* shown = box.button(button)) shown->setText(ToQt(bench_->tr(caption)));
+  const PlainPointer pointer(*this);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
     case QMessageBox::Yes: return Answer::Yes;
@@ -373,6 +375,7 @@ std::optional<std::string> MainWindow::askText(const std::string& prompt, const 
   dialog.setTextValue(ToQt(initial));
   dialog.setOkButtonText(ToQt(bench_->tr(TextId::ButtonOk)));
   dialog.setCancelButtonText(ToQt(bench_->tr(TextId::ButtonCancel)));
+  const PlainPointer pointer(*this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return FromQt(dialog.textValue());
 }
@@ -391,6 +394,7 @@ std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(FileMode mode, const std
 std::optional<std::string> MainWindow::askFile(FileMode mode, const std::string& preset) {
   if (fileChooser_) return fileChooser_(mode, preset);
   const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
+  const PlainPointer pointer(*this);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return FromQt(dialog->selectedFiles().constFirst());
 }
@@ -427,10 +431,28 @@ void MainWindow::setHint(HintTarget target, const std::string& text) {
 }
 
 void MainWindow::setBusy(bool busy) {
+  // Every step runs to its end before the event loop turns again, so no input
+  // can reach the window meanwhile, and a message box shown during a step is
+  // modal anyway. Disabling the controls would only repaint the whole window
+  // twice per edit; the picture and the pointer say "busy" instead.
   busyPicture_->setVisible(busy);
   busyPicture_->raise();
-  client_->setEnabled(!busy);
-  menuBar()->setEnabled(!busy);
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busyDepth_;
+  } else if (busyDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --busyDepth_;
+  }
+}
+
+MainWindow::PlainPointer::PlainPointer(const MainWindow& window) : active_(window.busyDepth_ > 0) {
+  // A question asked during a busy step wants the ordinary pointer.
+  if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+MainWindow::PlainPointer::~PlainPointer() {
+  if (active_) QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::showLabels() {
@@ -461,13 +483,17 @@ void MainWindow::showCharts() {
     chart->setFonts(face, sizes.title, sizes.axis);
     chart->setEnlarged(enlarged);
     chart->setGeometry(rects[i].left, rects[i].top, rects[i].width, rects[i].height);
-    if (enlarged) {
-      chart->raise();
-    } else {
-      chart->lower();
+    // Restacking repaints what the charts overlap: only when the view changes.
+    if (b.chartView != shownChartView_) {
+      if (enlarged) {
+        chart->raise();
+      } else {
+        chart->lower();
+      }
     }
     chart->setVisible(b.chartsVisible);
   }
+  shownChartView_ = b.chartView;
 }
 
 void MainWindow::showToolbarRow() {
@@ -538,14 +564,19 @@ void MainWindow::showRoof() {
   }
 }
 
-void MainWindow::describeMarks() {
+void MainWindow::describeMarks(bool force) {
+  // Labels are refreshed after every edit; the names the marks tell rarely change.
+  std::array<std::string, region::kTechnicalCount + 1> names;
+  for (int j = 1; j <= region::kTechnicalCount; ++j) names[j] = bench_->labels[j + 1].caption;
+  if (!force && names == describedNames_) return;
+  describedNames_ = names;
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(ToQt(MarkDescription(*bench_, m)));
 }
 
 void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
   if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
-  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks();
+  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
   if (what & kRefreshMenus) menus_->sync(*bench_);

@@ -87,7 +87,7 @@ class MainWindow : public QMainWindow, public Shell {
   void showLanguage();
   void showHighlightLines();
   void showRoof();
-  void describeMarks();
+  void describeMarks(bool force);
   QWidget* hintWidget(HintTarget target) const;
 
   std::unique_ptr<Workbench> bench_;
@@ -119,6 +119,20 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
   FileChooser fileChooser_;
+  int busyDepth_ = 0;
+  // The ordinary pointer while a modal box is up, even in a busy step.
+  class PlainPointer {
+   public:
+    explicit PlainPointer(const MainWindow& window);
+    ~PlainPointer();
+    PlainPointer(const PlainPointer&) = delete;
+    PlainPointer& operator=(const PlainPointer&) = delete;
+
+   private:
+    bool active_;
+  };
+  ChartView shownChartView_ = ChartView::StartUp;
+  std::array<std::string, 21> describedNames_;  // technical requirement names the marks were described with
 };
 
 }  // namespace vlq::ui

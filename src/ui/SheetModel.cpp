@@ -106,8 +106,18 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
 void SheetModel::onSheetChanged(const Sheet::ChangeSet& changes) {
   // Spans and widths first, so that the repaint below already uses them.
   if (changes.layout) emit sheetLayoutChanged();
+  // One notice per run of changed cells in a row: a recalculation touches a
+  // few scattered columns, and the view then repaints only those cells.
   const Block& b = changes.bounds;
-  emit dataChanged(index(b.top, b.left), index(b.bottom, b.right));
+  for (int r = b.top; r <= b.bottom; ++r) {
+    for (int c = b.left; c <= b.right; ++c) {
+      if (!changes.contains(r, c)) continue;
+      int last = c;
+      while (last < b.right && changes.contains(r, last + 1)) ++last;
+      emit dataChanged(index(r, c), index(r, last));
+      c = last;
+    }
+  }
 }
 
 }  // namespace vlq::ui

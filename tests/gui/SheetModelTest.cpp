@@ -171,7 +171,7 @@ class SheetModelTest : public QObject {
     QVERIFY(events.isEmpty());
   }
 
-  void batchIsOneDataChangedOverItsBounds() {
+  void batchAnnouncesTheChangedCellsTogether() {
     Sheet sheet;
     Prepare(sheet);
     SheetModel model(sheet);
@@ -183,10 +183,21 @@ class SheetModelTest : public QObject {
       sheet.setBackground({8, 24, 8, 24}, vlq::colour::kRed);
       sheet.setText(9, 30, "3");
     }
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed[0][0].toModelIndex(), model.index(7, 21));
-    QCOMPARE(changed[0][1].toModelIndex(), model.index(9, 30));
+    // Only the changed cells, all announced when the batch ends.
+    QCOMPARE(changed.count(), 3);
+    const std::pair<int, int> cells[] = {{7, 21}, {8, 24}, {9, 30}};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(changed[i][0].toModelIndex(), model.index(cells[i].first, cells[i].second));
+      QCOMPARE(changed[i][1].toModelIndex(), model.index(cells[i].first, cells[i].second));
+    }
     QCOMPARE(layout.count(), 0);
+    changed.clear();
+    {
+      Sheet::Batch batch(sheet);
+      for (int c = 30; c <= 33; ++c) sheet.setText(12, c, "x");
+    }
+    QCOMPARE(changed.count(), 1);  // a run of neighbours is one notice
+    QCOMPARE(changed[0][1].toModelIndex(), model.index(12, 33));
 
     sheet.setColumnUnits(21, 5);
     QCOMPARE(layout.count(), 1);
