@@ -20,7 +20,9 @@ class FirstPaint : public QObject {
     if (object == watched_ && event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
       // Let the rest of this frame finish before leaving.
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      // exit(), not quit(): quit() would first ask the window to close, and the
+      // editor answers that with its quit confirmation.
+      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return false;
   }
