@@ -5,32 +5,16 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/SettingsFile.h"
+#include "fakes/TempFolder.h"
 
 namespace vlq {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct TempFolder {
-  fs::path path = fs::temp_directory_path() / ("vlq-ini-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-  TempFolder() { fs::create_directories(path); }
-  ~TempFolder() {
-    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(path);
-  }
-};
+using test::ReadBytes;
+using test::TempFolder;
 
 TEST(IniFile, KeepsEverythingItDoesNotWrite) {
   IniFile ini;
@@ -67,7 +51,7 @@ TEST(IniFile, SavingIsAtomicAndRefusesReadOnlyTargets) {
   IniFile ini;
   ini.set("S", "k", "v");
   ASSERT_TRUE(ini.save(file.string()));
-  EXPECT_EQ(ReadAll(file), "[S]\r\nk=v\r\n");
+  EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
 
   IniFile loaded;
   ASSERT_TRUE(loaded.load(file.string()));
@@ -79,7 +63,7 @@ TEST(IniFile, SavingIsAtomicAndRefusesReadOnlyTargets) {
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
     ini.set("S", "k", "changed");
     EXPECT_FALSE(ini.save(file.string()));
-    EXPECT_EQ(ReadAll(file), "[S]\r\nk=v\r\n");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nk=v\r\n");
   }
   EXPECT_FALSE(ini.save((folder.path / "no-such-folder" / "b.vlq").string()));
   // No temporary file is left behind.
@@ -96,7 +80,7 @@ TEST(SettingsFile, ReadsAndWritesTheSettingsSection) {
   settings.write("Lan", "CN");
   settings.write("Theme", "1");
   settings.write("Lan", "EN");
-  EXPECT_EQ(ReadAll(path), "[Settings]\r\nLan=EN\r\nTheme=1\r\n");
+  EXPECT_EQ(ReadBytes(path), "[Settings]\r\nLan=EN\r\nTheme=1\r\n");
   EXPECT_EQ(SettingsFile(path).read("lan"), "EN");
 }
 
