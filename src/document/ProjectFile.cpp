@@ -85,9 +85,6 @@ const KeyTable& Keys() {
   return table;
 }
 
-// The copy of a name in sheet row 1: label k stands over column 3k + 15.
-int NameColumn(int label) { return LabelColumn(label); }
-
 std::string FieldValue(const Workbench& bench, const Field& field) {
   switch (field.kind) {
     case Field::Pen:
@@ -120,7 +117,8 @@ void ApplyField(Workbench& bench, const Field& field, const std::string& value) 
       break;
     case Field::Name:
       bench.labels[field.a].caption = value;
-      bench.sheet.setText(kNameRow, NameColumn(field.a), value);
+      // Sheet row 1 keeps a copy of every name, under its label.
+      bench.sheet.setText(kNameRow, LabelColumn(field.a), value);
       break;
     case Field::Mark: {
       // Only the letter at the end counts; the number in front is the writer's.
