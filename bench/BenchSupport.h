@@ -7,6 +7,7 @@
 
 #include "app/Workbench.h"
 #include "sheet/Regions.h"
+#include "sheet/SheetLayout.h"
 
 namespace bench {
 
@@ -29,6 +30,18 @@ class NullSettings : public vlq::Settings {
  public:
   std::string read(const std::string&) const override { return {}; }
   void write(const std::string&, const std::string&) override {}
+};
+
+// A workbench on a laid-out sheet, as after start-up, with nothing on screen.
+struct LaidOutBench {
+  NullShell shell;
+  NullSettings settings;
+  vlq::Workbench bench{shell, settings};
+  explicit LaidOutBench(vlq::Language language) {
+    vlq::LayoutSheet(bench.sheet);
+    vlq::WriteSheetCaptions(bench.sheet, language);
+    vlq::MarkReadOnlyCells(bench.sheet);
+  }
 };
 
 // Every input cell of the matrix holds a valid value; customer requirement i

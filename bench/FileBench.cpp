@@ -17,18 +17,12 @@ namespace {
 using namespace vlq;
 using namespace vlq::region;
 
-struct Fixture {
-  bench::NullShell shell;
-  bench::NullSettings settings;
-  Workbench bench{shell, settings};
+struct Fixture : bench::LaidOutBench {
   std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("vlq-file-bench-" + std::to_string(::getpid()));
   std::string path = (folder / "filled.vlq").string();
 
-  Fixture() {
-    LayoutSheet(bench.sheet);
-    WriteSheetCaptions(bench.sheet, Language::Chinese);
-    MarkReadOnlyCells(bench.sheet);
+  Fixture() : LaidOutBench(Language::Chinese) {
     std::filesystem::create_directories(folder);
     Fill();
   }

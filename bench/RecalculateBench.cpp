@@ -13,16 +13,8 @@ namespace {
 using namespace vlq;
 using namespace vlq::region;
 
-struct Fixture {
-  bench::NullShell shell;
-  bench::NullSettings settings;
-  Workbench bench{shell, settings};
-  Fixture() {
-    LayoutSheet(bench.sheet);
-    WriteSheetCaptions(bench.sheet, Language::English);
-    MarkReadOnlyCells(bench.sheet);
-    bench::FillInputs(bench.sheet);
-  }
+struct Fixture : bench::LaidOutBench {
+  Fixture() : LaidOutBench(Language::English) { bench::FillInputs(bench.sheet); }
 };
 
 void BM_FullRecalculate(benchmark::State& state) {
