@@ -60,10 +60,12 @@ void Workbench::setStatusText(int pane, std::string text) {
   shell_.setStatusText(pane, panes_[pane]);
 }
 
-std::string Workbench::untitledTitle() const {
-  return tr(TextId::TitleOpen) + std::string(kProgramVersion) + tr(TextId::TitleClose) + "- " +
-         tr(TextId::UntitledName);
+std::string Workbench::TitlePrefix(Language language) {
+  return std::string(Tr(TextId::TitleOpen, language)) + std::string(kProgramVersion) +
+         std::string(Tr(TextId::TitleClose, language));
 }
+
+std::string Workbench::untitledTitle() const { return TitlePrefix(language_) + "- " + tr(TextId::UntitledName); }
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
@@ -179,10 +181,8 @@ void Workbench::SwitchLanguage(Language language) {
       title.find(Tr(TextId::UntitledName, language)) != std::string::npos) {
     title = untitledTitle() + (modified ? "*" : "");
   } else {
-    const std::string otherPrefix = std::string(Tr(TextId::TitleOpen, other)) + std::string(kProgramVersion) +
-                                    std::string(Tr(TextId::TitleClose, other));
-    const std::string newPrefix = tr(TextId::TitleOpen) + std::string(kProgramVersion) + tr(TextId::TitleClose);
-    if (title.starts_with(otherPrefix)) title = newPrefix + title.substr(otherPrefix.size());
+    const std::string otherPrefix = TitlePrefix(other);
+    if (title.starts_with(otherPrefix)) title = TitlePrefix(language) + title.substr(otherPrefix.size());
   }
   setTitle(title);
 

@@ -131,6 +131,8 @@ class Workbench {
   bool isModified() const { return !title_.empty() && title_.back() == '*'; }
   const std::string& statusText(int pane) const { return panes_[pane]; }
   void setStatusText(int pane, std::string text);
+  // What every window title starts with: "Velquor (VLQ  v3.3) " / "Velquor（VLQ  v3.3）".
+  static std::string TitlePrefix(Language language);
   std::string untitledTitle() const;
   std::string cellPositionText() const { return cellPosition_; }
 

@@ -7,6 +7,7 @@
 #include "app/Workbench.h"
 #include "document/ProjectFile.h"
 #include "editing/CaptionEdits.h"
+#include "editing/EditCycle.h"
 #include "roof/Overview.h"
 #include "sheet/Regions.h"
 
@@ -46,18 +47,22 @@ bool SettleChanges(Workbench& bench) {
 // Undo steps belong to the document they were made in.
 void ForgetHistory(Workbench& bench) {
   bench.history.Clear();
-  bench.menus.undoEnabled = false;
-  bench.menus.redoEnabled = false;
-  bench.toolbarEnabled[4] = false;
-  bench.toolbarEnabled[5] = false;
+  SyncUndoRedoItems(bench);
+  SyncUndoRedoButtons(bench);
   // The text kept for a rejected value came from the old document too.
   bench.previousCell = CellPos{};
   bench.previousCellText.clear();
-  bench.refresh(kRefreshMenus | kRefreshToolbar);
 }
 
-// What a successful save shows: title without "*", timing, save time, Save off.
-void AfterSave(Workbench& bench, const std::string& path, Operation operation) {
+// Writes the document to `path`. Success shows the title without "*", the
+// timing, the save time and the message, and turns Save off; a failure shows
+// its message and changes nothing else.
+bool SaveTo(Workbench& bench, const std::string& path, Operation operation) {
+  bench.StartOperation();
+  if (!WriteProjectFile(bench, path)) {
+    ShowFailure(bench, TextId::SaveFailed, path);
+    return false;
+  }
   bench.setTitle(TitleForFile(bench, path));
   bench.currentPath = path;
   bench.ShowTimingMessage(operation);
@@ -65,6 +70,7 @@ void AfterSave(Workbench& bench, const std::string& path, Operation operation) {
   bench.toolbarEnabled[3] = false;
   bench.refresh(kRefreshToolbar);
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
+  return true;
 }
 
 // Whether the program may end: the quit confirmation, or the save prompt.
@@ -76,7 +82,7 @@ bool ConfirmEnd(Workbench& bench) {
 }  // namespace
 
 std::string TitleForFile(const Workbench& bench, const std::string& path) {
-  return bench.tr(TextId::TitleOpen) + std::string(kProgramVersion) + bench.tr(TextId::TitleClose) + "- " + path;
+  return Workbench::TitlePrefix(bench.language()) + "- " + path;
 }
 
 void ResetSheet(Workbench& bench) {
@@ -166,28 +172,14 @@ void OpenDocument(Workbench& bench) {
 
 bool SaveDocument(Workbench& bench) {
   if (bench.currentPath.empty()) return SaveDocumentAs(bench);
-  bench.StartOperation();
-  const std::string path = bench.currentPath;
-  if (!WriteProjectFile(bench, path)) {
-    ShowFailure(bench, TextId::SaveFailed, path);
-    return false;
-  }
-  AfterSave(bench, path, Operation::SaveFile);
-  return true;
+  return SaveTo(bench, bench.currentPath, Operation::SaveFile);
 }
 
 bool SaveDocumentAs(Workbench& bench) {
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Save, bench.lastChosenFile);
   if (!chosen) return false;
-  const std::string path = *chosen;
-  bench.lastChosenFile = path;
-  bench.StartOperation();
-  if (!WriteProjectFile(bench, path)) {
-    ShowFailure(bench, TextId::SaveFailed, path);
-    return false;
-  }
-  AfterSave(bench, path, Operation::SaveAs);
-  return true;
+  bench.lastChosenFile = *chosen;
+  return SaveTo(bench, *chosen, Operation::SaveAs);
 }
 
 bool OnCloseRequest(Workbench& bench) {

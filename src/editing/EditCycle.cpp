@@ -19,13 +19,13 @@ void OnEditingStarted(Workbench& bench, CellPos cell) {
   bench.previousCellText = bench.cellSnapshot;
 }
 
-namespace {
-
-void SyncMenuItems(Workbench& bench) {
+void SyncUndoRedoItems(Workbench& bench) {
   bench.menus.undoEnabled = bench.history.canUndo();
   bench.menus.redoEnabled = bench.history.canRedo();
   bench.refresh(kRefreshMenus);
 }
+
+namespace {
 
 // One undo step when the snapshot's cell no longer holds its old text.
 void RecordCellChange(Workbench& bench) {
@@ -33,7 +33,7 @@ void RecordCellChange(Workbench& bench) {
   if (!Sheet::Valid(cell.row, cell.column)) return;
   if (bench.sheet.text(cell.row, cell.column) == bench.cellSnapshot) return;
   bench.history.Push(UndoRecord{cell.row, cell.column, 0, 0, bench.cellSnapshot, 1});
-  SyncMenuItems(bench);
+  SyncUndoRedoItems(bench);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ namespace {
 void Step(Workbench& bench, bool undo) {
   bench.StartOperation();
   const bool changed = undo ? bench.history.Undo(bench.sheet) : bench.history.Redo(bench.sheet);
-  SyncMenuItems(bench);
+  SyncUndoRedoItems(bench);
   RefreshCaptionLabels(bench);
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.

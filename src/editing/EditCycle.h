@@ -17,6 +17,8 @@ void OnEditingStarted(Workbench& bench, CellPos cell);
 void FinishCellEdit(Workbench& bench);
 // "*" at the end of the title (once) and the Save button enabled.
 void MarkModified(Workbench& bench);
+// Edit > Undo and Redo are enabled exactly while their stack holds a step.
+void SyncUndoRedoItems(Workbench& bench);
 // Toolbar buttons 4 (Redo) and 5 (Undo) take the state of their menu items.
 void SyncUndoRedoButtons(Workbench& bench);
 
