@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "app/Settings.h"
 #include "app/Workbench.h"
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "app/Recalculation.h"
 #include "app/SettingsFile.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
   SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-edit-bench.ini");
   auto window = std::make_unique<ui::MainWindow>(settings, Clock::System().tick());
   bench::FillInputs(window->workbench().sheet);
-  window->workbench().Recalculate();
+  Recalculate(window->workbench());
   window->show();
   QApplication::processEvents();
   g_window = window.get();

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "BenchSupport.h"
+#include "app/Recalculation.h"
 #include "app/Workbench.h"
 #include "document/ProjectFile.h"
 #include "sheet/Regions.h"
@@ -59,7 +60,7 @@ void BM_OpenProjectFile(benchmark::State& state) {
   if (!WriteProjectFile(f.bench, f.path)) state.SkipWithError("write failed");
   for (auto _ : state) {
     if (!ReadProjectFile(f.bench, f.path)) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(f.bench.Recalculate());
+    benchmark::DoNotOptimize(Recalculate(f.bench));
   }
 }
 BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);

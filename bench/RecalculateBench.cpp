@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "app/Recalculation.h"
 #include "app/Workbench.h"
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"
@@ -19,7 +20,7 @@ struct Fixture : bench::LaidOutBench {
 
 void BM_FullRecalculate(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) benchmark::DoNotOptimize(f.bench.Recalculate());
+  for (auto _ : state) benchmark::DoNotOptimize(Recalculate(f.bench));
 }
 BENCHMARK(BM_FullRecalculate);
 
@@ -31,7 +32,7 @@ void BM_RecalculateAfterAnEdit(benchmark::State& state) {
   for (auto _ : state) {
     high = !high;
     f.bench.sheet.setText(kFirstCustomerRow, kImportanceColumn, high ? "9.5" : "3");
-    benchmark::DoNotOptimize(f.bench.Recalculate());
+    benchmark::DoNotOptimize(Recalculate(f.bench));
   }
 }
 BENCHMARK(BM_RecalculateAfterAnEdit);

@@ -2,8 +2,9 @@
 // The settings file "config.ini", section "Settings".
 
 #include <string>
+#include <utility>
 
-#include "app/Workbench.h"
+#include "app/Settings.h"
 
 namespace vlq {
 

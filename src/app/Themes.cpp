@@ -1,5 +1,10 @@
 #include "app/Themes.h"
 
+#include <string>
+
+#include "app/Settings.h"
+#include "app/Workbench.h"
+
 namespace vlq {
 
 Rgb ThemeColour(Theme theme) {

@@ -1,9 +1,13 @@
 #pragma once
 // The three colour themes and the View toggles of the main window.
 
-#include "app/Workbench.h"
+#include "sheet/Colour.h"
 
 namespace vlq {
+
+class Workbench;
+
+enum class Theme { None = 0, Blue = 1, Green = 2, Grey = 3 };
 
 // Line colour of the highlight lines and of the current cell's frame and text.
 Rgb ThemeColour(Theme theme);

@@ -4,15 +4,17 @@
 // the logic changes it and tells the screen through the Shell.
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 
+#include "analysis/Chart.h"
 #include "analysis/ChartGeometry.h"
+#include "app/CaptionLabel.h"
+#include "app/Clock.h"
 #include "app/Shell.h"
 #include "app/Texts.h"
+#include "app/Themes.h"
 #include "editing/EditHistory.h"
 #include "editing/HighlightLines.h"
 #include "roof/Overview.h"
@@ -22,31 +24,13 @@
 
 namespace vlq {
 
+class Settings;
+
 inline constexpr std::string_view kProgramVersion = "v3.3";
 
-struct CaptionLabel {
-  std::string caption;
-  Rgb textColour = colour::kBlack;
-  Rgb background = colour::kWhite;
-  // Middle colour of the three-stop gradient that highlights a correlation pair.
-  std::optional<Rgb> gradient;
-};
-
-struct ChartPoint {
-  std::string name;
-  double value = 0;
-  bool operator==(const ChartPoint&) const = default;
-};
-struct Chart {
-  std::string title;
-  std::array<ChartPoint, 4> points;
-};
-
-enum class Theme { None = 0, Blue = 1, Green = 2, Grey = 3 };
-
+// Check marks of the menus. Undo and Redo are not here: their menu items
+// follow the history itself.
 struct MenuState {
-  bool undoEnabled = false;
-  bool redoEnabled = false;
   bool showChart = true;
   bool showToolbar = true;
   bool markRow = true;
@@ -57,25 +41,22 @@ struct MenuState {
   Theme theme = Theme::None;
 };
 
+// The five toolbar buttons, numbered as the status texts and tips know them.
+enum ToolbarButton : int { kNewButton = 1, kOpenButton, kSaveButton, kRedoButton, kUndoButton };
+
 // Timed operations of the status bar's pane 1.
 enum class Operation {
   Booting, Calculation, NewFile, OpenFile, SaveFile, SaveAs,
   ClearRow, ClearColumn, DeleteRow, DeleteColumn, Snapshot, Example
 };
 
-// The two time sources, replaceable in tests.
-struct Clock {
-  std::function<std::uint32_t()> tick;            // milliseconds since some fixed start
-  std::function<std::tm()> localTime;
-  static Clock System();
-};
-
-// Access to the settings file (section "Settings").
-class Settings {
- public:
-  virtual ~Settings() = default;
-  virtual std::string read(const std::string& key) const = 0;
-  virtual void write(const std::string& key, const std::string& value) = 0;
+// Where the edit cycle stands: the cell whose editing began last with its
+// text then, and the cell of the pending undo record with its old text.
+struct EditCycleState {
+  std::string previousCellText;
+  CellPos previousCell;
+  std::string cellSnapshot;
+  CellPos snapshotCell;
 };
 
 class Workbench {
@@ -96,16 +77,13 @@ class Workbench {
   ChartView chartView = ChartView::StartUp;
   bool chartsVisible = true;
   MenuState menus;
-  std::array<bool, 6> toolbarEnabled{false, true, true, true, true, true};  // buttons 1..5
+  // Buttons 1..5 (ToolbarButton). Undo and Redo lag their menu items: they
+  // take the history's state only where the edit cycle says so.
+  std::array<bool, 6> toolbarEnabled{false, true, true, true, true, true};
 
   // Direction of the name copy between labels 22..24 and cells (24..26, 0).
   bool nameSyncFromLabels = true;
-  // Text of the cell whose editing began last, and where it was.
-  std::string previousCellText;
-  CellPos previousCell;
-  // The old text of the cell being edited, and which cell that is.
-  std::string cellSnapshot;
-  CellPos snapshotCell;
+  EditCycleState edit;
   // The grid's current cell.
   CellPos currentCell;
   EditHistory history;
@@ -153,49 +131,22 @@ class Workbench {
   // Message box with the title that goes with its icon, in the current language.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
-  // One full pass: name sync, column sums, validation, results, charts.
-  // False when an input was rejected (nothing was computed then).
-  bool Recalculate();
-  // The input check with its message and the restore of the rejected cell.
-  bool ValidateSheet();
-  // Titles and points of both charts from the sheet and the labels.
-  void FeedChartPoints();
-  // FeedChartPoints, then both charts shown or hidden by View > Display chart.
-  void FeedCharts();
-
   // Puts the grid's cursor on (row, column).
   void MoveCurrentCell(int row, int column);
-  // A left click made (r, c) the current cell.
-  void OnSheetClicked(int row, int column);
-  void OnSheetMouseMove();
+  // The grid's current cell as shown in the cell position box.
+  void setCellPositionText(std::string text);
 
   void StartOperation() { operationStartTick = clock_.tick(); }
   void ShowTimingMessage(Operation operation);
   std::string TimingMessage(Operation operation) const;
 
-  // Language > English / 中文 (also run once at start-up).
-  void SwitchLanguage(Language language);
-
-  // The whole start-up of the editor's state, after the window has laid out
-  // its controls: theme, menus, sheet layout, language, read-only cells and the
-  // status texts. `startTick` is when the program began.
-  void StartUp(std::uint32_t startTick);
+  // The interface language; what it changes on screen is SwitchLanguage's business.
+  void setLanguage(Language language) { language_ = language; }
 
   // Text of the autosave interval box; changing it restarts or stops the autosave.
   const std::string& autosaveText() const { return autosaveText_; }
   int autosavePeriodMs() const { return autosavePeriodMs_; }
   void setAutosaveInterval(std::string text);
-
-  // Mouse over caption label k: its tooltip.
-  void OnLabelMouseMove(int label);
-  // Charts: a double click toggles both between the small and the enlarged view.
-  void OnChartDoubleClicked();
-  void OnChartMouseMove(int chart);
-  // Status pane 3: year/month/day, two blanks, hh:mm:ss.
-  std::string ClockText() const;
-  void OnClockTick() { setStatusText(3, ClockText()); }
-  // Caption labels 2..21 back to plain after a correlation pair was shown.
-  void ClearPairHighlight();
 
  private:
   Shell& shell_;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "analysis/Marking.h"
+#include "app/Recalculation.h"
 #include "app/Workbench.h"
 #include "document/ProjectFile.h"
 #include "editing/CaptionEdits.h"
@@ -47,11 +48,11 @@ bool SettleChanges(Workbench& bench) {
 // Undo steps belong to the document they were made in.
 void ForgetHistory(Workbench& bench) {
   bench.history.Clear();
-  SyncUndoRedoItems(bench);
+  bench.refresh(kRefreshMenus);
   SyncUndoRedoButtons(bench);
   // The text kept for a rejected value came from the old document too.
-  bench.previousCell = CellPos{};
-  bench.previousCellText.clear();
+  bench.edit.previousCell = CellPos{};
+  bench.edit.previousCellText.clear();
 }
 
 // Writes the document to `path`. Success shows the title without "*", the
@@ -129,7 +130,7 @@ void NewDocument(Workbench& bench) {
     bench.roof.ClearAll();
     bench.refresh(kRefreshRoof);
     ResetSheet(bench);
-    bench.Recalculate();
+    Recalculate(bench);
     // The recalculation shows the charts as the View menu says; a new document has none.
     bench.chartsVisible = false;
     bench.refresh(kRefreshCharts);
@@ -161,7 +162,7 @@ void OpenDocument(Workbench& bench) {
     ForgetHistory(bench);
     bench.setTitle(TitleForFile(bench, path));
     bench.currentPath = path;
-    bench.Recalculate();
+    Recalculate(bench);
     bench.toolbarEnabled[3] = false;
     bench.refresh(kRefreshToolbar);
   }

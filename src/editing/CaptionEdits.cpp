@@ -1,5 +1,9 @@
 #include "editing/CaptionEdits.h"
 
+#include <optional>
+#include <string>
+
+#include "analysis/Charts.h"
 #include "analysis/Marking.h"
 #include "app/Themes.h"
 #include "app/Workbench.h"
@@ -47,7 +51,7 @@ void OnLabelDoubleClick(Workbench& bench, int label) {
   shown.background = colour::kWhite;
   if (ratingSet) {
     bench.sheet.setText(nameRow, kTextColumn, bench.sheet.text(kNameRow, column));
-    bench.FeedChartPoints();
+    FeedChartPoints(bench);
   }
   bench.refresh(kRefreshLabels);
 }
@@ -55,6 +59,34 @@ void OnLabelDoubleClick(Workbench& bench, int label) {
 void OnLabelRightPress(Workbench& bench, int label) {
   if (label < 2 || label > 24) return;
   bench.MoveCurrentCell(kNameRow, LabelColumn(label));
+}
+
+void OnLabelMouseMove(Workbench& bench, int label) {
+  std::string tip;
+  const std::string& caption = bench.labels[label].caption;
+  if (label == 1) {
+    if (caption.empty()) return;
+    tip = caption;
+  } else if (label >= 2 && label <= 24) {
+    tip = caption.empty() ? bench.tr(TextId::LabelEmptyTip) : caption;
+  } else if (label >= 25 && label <= 29) {
+    tip = caption;
+  } else if (label == 30 || label == 31) {
+    tip = bench.labels[30].caption + (bench.isEnglish() ? " " : "") + bench.labels[31].caption;
+  } else {
+    return;
+  }
+  bench.shell().setHint(HintTarget{HintTarget::Label, label}, tip);
+}
+
+void ClearPairHighlight(Workbench& bench) {
+  for (int k = 2; k <= 21; ++k) {
+    CaptionLabel& label = bench.labels[k];
+    label.gradient.reset();
+    label.background = colour::kWhite;
+    label.textColour = colour::kBlack;
+  }
+  bench.refresh(kRefreshLabels);
 }
 
 void ToggleMarkRow(Workbench& bench) {

@@ -15,6 +15,11 @@ void OnLabelDoubleClick(Workbench& bench, int label);
 // that a column command from the Edit menu acts on it.
 void OnLabelRightPress(Workbench& bench, int label);
 
+// Mouse over caption label k: its tooltip.
+void OnLabelMouseMove(Workbench& bench, int label);
+// Caption labels 2..21 back to plain after a correlation pair was shown.
+void ClearPairHighlight(Workbench& bench);
+
 // View > Mark entire row / Mark entire column.
 void ToggleMarkRow(Workbench& bench);
 void ToggleMarkColumn(Workbench& bench);

@@ -1,7 +1,12 @@
 #include "editing/EditCycle.h"
 
+#include <optional>
+#include <string>
+
 #include "analysis/Marking.h"
+#include "app/Recalculation.h"
 #include "app/Workbench.h"
+#include "sheet/InputRules.h"
 #include "sheet/Regions.h"
 
 namespace vlq {
@@ -9,44 +14,38 @@ namespace vlq {
 using namespace region;
 
 void TakeCellSnapshot(Workbench& bench, CellPos cell) {
-  bench.snapshotCell = cell;
-  bench.cellSnapshot = Sheet::Valid(cell.row, cell.column) ? bench.sheet.text(cell.row, cell.column) : "";
+  bench.edit.snapshotCell = cell;
+  bench.edit.cellSnapshot = Sheet::Valid(cell.row, cell.column) ? bench.sheet.text(cell.row, cell.column) : "";
 }
 
 void OnEditingStarted(Workbench& bench, CellPos cell) {
   TakeCellSnapshot(bench, cell);
-  bench.previousCell = cell;
-  bench.previousCellText = bench.cellSnapshot;
-}
-
-void SyncUndoRedoItems(Workbench& bench) {
-  bench.menus.undoEnabled = bench.history.canUndo();
-  bench.menus.redoEnabled = bench.history.canRedo();
-  bench.refresh(kRefreshMenus);
+  bench.edit.previousCell = cell;
+  bench.edit.previousCellText = bench.edit.cellSnapshot;
 }
 
 namespace {
 
 // One undo step when the snapshot's cell no longer holds its old text.
 void RecordCellChange(Workbench& bench) {
-  const CellPos cell = bench.snapshotCell;
+  const CellPos cell = bench.edit.snapshotCell;
   if (!Sheet::Valid(cell.row, cell.column)) return;
-  if (bench.sheet.text(cell.row, cell.column) == bench.cellSnapshot) return;
-  bench.history.Push(UndoRecord{cell.row, cell.column, 0, 0, bench.cellSnapshot, 1});
-  SyncUndoRedoItems(bench);
+  if (bench.sheet.text(cell.row, cell.column) == bench.edit.cellSnapshot) return;
+  bench.history.Push(UndoRecord{cell.row, cell.column, 0, 0, bench.edit.cellSnapshot, 1});
+  bench.refresh(kRefreshMenus);
 }
 
 }  // namespace
 
 void SyncUndoRedoButtons(Workbench& bench) {
-  bench.toolbarEnabled[4] = bench.menus.redoEnabled;
-  bench.toolbarEnabled[5] = bench.menus.undoEnabled;
+  bench.toolbarEnabled[kRedoButton] = bench.history.canRedo();
+  bench.toolbarEnabled[kUndoButton] = bench.history.canUndo();
   bench.refresh(kRefreshToolbar);
 }
 
 void MarkModified(Workbench& bench) {
   if (!bench.isModified()) bench.setTitle(bench.title() + "*");
-  bench.toolbarEnabled[3] = true;
+  bench.toolbarEnabled[kSaveButton] = true;
   bench.refresh(kRefreshToolbar);
 }
 
@@ -58,11 +57,24 @@ void FinishCellEdit(Workbench& bench) {
   // One after the other on this thread: the marks go before the pass that
   // changes the weights they were drawn from.
   ResetAnalysisMarks(bench);
-  bench.Recalculate();
+  Recalculate(bench);
   MarkModified(bench);
   bench.ShowTimingMessage(Operation::Calculation);
   bench.shell().setBusy(false);
 }
+
+void OnSheetClicked(Workbench& bench, CellPos cell) {
+  bench.setCellPositionText(std::to_string(cell.row) + "/" + std::to_string(cell.column));
+  bench.nameSyncFromLabels = !(cell.column == kTextColumn && cell.row >= kFirstTechRatingRow &&
+                               cell.row < kFirstTechRatingRow + 3);
+  bench.lines.PlaceForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
+  bench.refresh(kRefreshLines);
+  if (const std::optional<TextId> hint = HintForCell(cell.row, cell.column)) {
+    bench.shell().setHint(HintTarget{HintTarget::Sheet, 0}, bench.tr(*hint));
+  }
+}
+
+void OnSheetMouseMove(Workbench& bench) { bench.shell().setHint(HintTarget{HintTarget::Sheet, 0}, ""); }
 
 void OnDeleteKey(Workbench& bench) {
   const CellPos cell = bench.currentCell;
@@ -70,17 +82,18 @@ void OnDeleteKey(Workbench& bench) {
   MarkModified(bench);
   ResetAnalysisMarks(bench);
   if (cell.row == kNameRow) {
-    // Only the first column of a name block (3k + 17) names item k.
-    for (int k = 1; k <= 23; ++k) {
-      if (cell.column != 3 * k + 17) continue;
+    // Only the first column of a name block names its item: label k + 1
+    // carries the block that starts at LabelFirstColumn(k + 1).
+    for (int label = 2; label <= 24; ++label) {
+      if (cell.column != LabelFirstColumn(label)) continue;
       // The name lives in the label, in row 1 and, for a rating set, in its
       // name cell: all of them are cleared, as one undoable step.
-      const int nameColumn = 3 * k + 18;
+      const int nameColumn = LabelColumn(label);
       TakeCellSnapshot(bench, {kNameRow, nameColumn});
-      bench.labels[k + 1].caption.clear();
+      bench.labels[label].caption.clear();
       bench.sheet.setText(kNameRow, cell.column, "");
       bench.sheet.setText(kNameRow, nameColumn, "");
-      if (k >= 21) bench.sheet.setText(kFirstTechRatingRow + (k - 21), kTextColumn, "");
+      if (label >= kRatingSets[0].label) bench.sheet.setText(kFirstTechRatingRow + (label - kRatingSets[0].label), kTextColumn, "");
       bench.refresh(kRefreshLabels);
       FinishCellEdit(bench);
       break;
@@ -104,7 +117,7 @@ void OnSheetDoubleClicked(Workbench& bench, CellPos cell) {
 }
 
 void RefreshCaptionLabels(Workbench& bench) {
-  for (int i = 1; i <= 23; ++i) bench.labels[i + 1].caption = bench.sheet.text(kNameRow, 3 * i + 18);
+  for (int label = 2; label <= 24; ++label) bench.labels[label].caption = bench.sheet.text(kNameRow, LabelColumn(label));
   bench.refresh(kRefreshLabels);
 }
 
@@ -112,12 +125,12 @@ namespace {
 void Step(Workbench& bench, bool undo) {
   bench.StartOperation();
   const bool changed = undo ? bench.history.Undo(bench.sheet) : bench.history.Redo(bench.sheet);
-  SyncUndoRedoItems(bench);
+  bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.
   ResetAnalysisMarks(bench);
-  bench.Recalculate();
+  Recalculate(bench);
   if (changed) MarkModified(bench);
 }
 }  // namespace

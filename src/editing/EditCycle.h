@@ -17,10 +17,13 @@ void OnEditingStarted(Workbench& bench, CellPos cell);
 void FinishCellEdit(Workbench& bench);
 // "*" at the end of the title (once) and the Save button enabled.
 void MarkModified(Workbench& bench);
-// Edit > Undo and Redo are enabled exactly while their stack holds a step.
-void SyncUndoRedoItems(Workbench& bench);
-// Toolbar buttons 4 (Redo) and 5 (Undo) take the state of their menu items.
+// Toolbar buttons 4 (Redo) and 5 (Undo) take the state of their menu items,
+// which follow the history.
 void SyncUndoRedoButtons(Workbench& bench);
+
+// A left click made `cell` the current cell: position box, highlight lines, hint.
+void OnSheetClicked(Workbench& bench, CellPos cell);
+void OnSheetMouseMove(Workbench& bench);
 
 void OnDeleteKey(Workbench& bench);
 void OnCurrentCellChanged(Workbench& bench, CellPos cell);

@@ -87,7 +87,7 @@ void OnMarkRightPress(Workbench& bench, int mark) {
 }
 
 void OnMarkRightRelease(Workbench& bench) {
-  bench.ClearPairHighlight();
+  ClearPairHighlight(bench);
   // The tip goes; the mark it belonged to is remembered until the next right press.
   if (bench.shownMark != 0) bench.shell().setHint(HintTarget{HintTarget::Mark, bench.shownMark}, "");
 }

@@ -11,23 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "sheet/Colour.h"
 #include "sheet/Number.h"
 
 namespace vlq {
 
-using Rgb = std::uint32_t;  // 0xRRGGBB
-
-namespace colour {
-constexpr Rgb kWhite = 0xFFFFFF;
-constexpr Rgb kGrey = 0xECECEC;
-constexpr Rgb kGreen = 0x80E000;
-constexpr Rgb kYellow = 0xFFFF00;
-constexpr Rgb kRed = 0xFF0000;
-constexpr Rgb kBlue = 0x0088FF;
-constexpr Rgb kDarkGrey = 0x606060;
-constexpr Rgb kPink = 0xFF80C0;
-constexpr Rgb kBlack = 0x000000;
-}  // namespace colour
 
 enum FontStyle : std::uint8_t { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
 enum class Align : std::uint8_t { Left, Centre, Right };

@@ -99,8 +99,8 @@ void MainMenus::sync(const Workbench& bench) {
     if (a->isCheckable()) a->setChecked(checked);
     a->setEnabled(enabled && available_[command]);
   };
-  set(Command::Undo, false, m.undoEnabled);
-  set(Command::Redo, false, m.redoEnabled);
+  set(Command::Undo, false, bench.history.canUndo());
+  set(Command::Redo, false, bench.history.canRedo());
   set(Command::DisplayChart, m.showChart);
   set(Command::DisplayToolbar, m.showToolbar);
   set(Command::MarkRow, m.markRow);

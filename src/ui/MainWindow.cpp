@@ -20,6 +20,10 @@
 #include <QToolTip>
 
 #include "analysis/ChartGeometry.h"
+#include "analysis/Charts.h"
+#include "app/Language.h"
+#include "app/StartUp.h"
+#include "document/Autosave.h"
 #include "analysis/Marking.h"
 #include "app/Themes.h"
 #include "document/DocumentCommands.h"
@@ -101,8 +105,8 @@ MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* par
   buildControls();
   placeControls();
   connectSignals();
-  bench_->StartUp(startTick);
-  bench_->OnClockTick();
+  StartUp(*bench_, startTick);
+  OnClockTick(*bench_);
   clockTimer_.start(1000);
 }
 
@@ -246,14 +250,14 @@ void MainWindow::connectSignals() {
   connect(sheetView_, &SheetView::deletePressed, this, [this] { OnDeleteKey(*bench_); });
   connect(sheetView_, &SheetView::focusLost, this, [this] { HideHighlightLines(*bench_); });
   connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
-    bench_->OnSheetClicked(row, column);
+    OnSheetClicked(*bench_, {row, column});
   });
-  connect(sheetView_, &SheetView::mouseMoved, this, [this] { bench_->OnSheetMouseMove(); });
+  connect(sheetView_, &SheetView::mouseMoved, this, [this] { OnSheetMouseMove(*bench_); });
   connect(sheetView_, &SheetView::rightPressed, this,
           [this](QPoint global) { menus_->editMenu()->popup(global); });
-  connect(sheetView_, &SheetView::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
+  connect(sheetView_, &SheetView::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
-    connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { bench_->OnLabelMouseMove(label); });
+    connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { OnLabelMouseMove(*bench_, label); });
     connect(labels_[k], &CaptionLabelWidget::leftPressed, this, [this](int label) {
       if (label >= 2 && label <= 24) sheetView_->setFocus(Qt::MouseFocusReason);
       OnLabelLeftPress(*bench_, label);
@@ -277,20 +281,20 @@ void MainWindow::connectSignals() {
     connect(&mark, &CorrelationMarkWidget::rightReleased, this, [this](int) { OnMarkRightRelease(*bench_); });
     connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { OnMarkMouseMove(*bench_, n); });
   }
-  connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { bench_->ClearPairHighlight(); });
+  connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   connect(toolButtons_[1], &QToolButton::clicked, this, [this] { NewDocument(*bench_); });
   connect(toolButtons_[2], &QToolButton::clicked, this, [this] { OpenDocument(*bench_); });
   connect(toolButtons_[3], &QToolButton::clicked, this, [this] { SaveDocument(*bench_); });
   connect(toolButtons_[4], &QToolButton::clicked, this, [this] { RedoCommand(*bench_); });
   connect(toolButtons_[5], &QToolButton::clicked, this, [this] { UndoCommand(*bench_); });
   for (int i = 0; i < 2; ++i) {
-    connect(charts_[i], &EvaluationChart::doubleClicked, this, [this] { bench_->OnChartDoubleClicked(); });
-    connect(charts_[i], &EvaluationChart::mouseMoved, this, [this, i] { bench_->OnChartMouseMove(i); });
-    connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { bench_->ClearPairHighlight(); });
+    connect(charts_[i], &EvaluationChart::doubleClicked, this, [this] { OnChartDoubleClicked(*bench_); });
+    connect(charts_[i], &EvaluationChart::mouseMoved, this, [this, i] { OnChartMouseMove(*bench_, i); });
+    connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { ClearPairHighlight(*bench_); });
   }
   connect(autosaveBox_, &QLineEdit::textEdited, this,
           [this](const QString& text) { bench_->setAutosaveInterval(FromQt(text)); });
-  connect(&clockTimer_, &QTimer::timeout, this, [this] { bench_->OnClockTick(); });
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { OnClockTick(*bench_); });
 }
 
 void MainWindow::run(Command command) {
@@ -310,10 +314,10 @@ void MainWindow::run(Command command) {
     case Command::MarkTop3: MarkWeights(b, MarkKind::Top3); break;
     case Command::MarkLast3: MarkWeights(b, MarkKind::Last3); break;
     case Command::English:
-      if (!b.isEnglish()) b.SwitchLanguage(Language::English);
+      if (!b.isEnglish()) SwitchLanguage(b, Language::English);
       break;
     case Command::Chinese:
-      if (b.isEnglish()) b.SwitchLanguage(Language::Chinese);
+      if (b.isEnglish()) SwitchLanguage(b, Language::Chinese);
       break;
     case Command::MarkCorrelation: ToggleMarkCorrelation(b); break;
     case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
@@ -337,7 +341,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::RightButton) bench_->ClearPairHighlight();
+  if (event->button() == Qt::RightButton) ClearPairHighlight(*bench_);
   QMainWindow::mouseReleaseEvent(event);
 }
 

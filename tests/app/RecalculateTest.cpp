@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/Recalculation.h"
+#include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
 
 namespace vlq {
@@ -27,7 +29,7 @@ TEST(Recalculate, WorkedExample) {
   Enter(t, {7, "5", "3", "4", "2", "4", "1.5"});
   t.sheet.setText(7, 21, "9");
   t.sheet.setText(24, 21, "2");
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(7, kRatioColumn), "2");
   // Importance x ratio x sales point.
   EXPECT_EQ(t.sheet.text(7, kAbsoluteColumn), "15");
@@ -84,7 +86,7 @@ TEST(Recalculate, CustomerWeightCases) {
   for (const auto& c : cases) {
     TestBench t;
     for (const auto& row : c.rows) Enter(t, row);
-    ASSERT_TRUE(t.bench.Recalculate());
+    ASSERT_TRUE(Recalculate(t.bench));
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       const int r = c.rows[i].row;
       EXPECT_EQ(t.sheet.text(r, kRatioColumn), c.expected[i][0]) << r;
@@ -103,7 +105,7 @@ TEST(Recalculate, TechnicalWeightsSatisfactionAndEvaluation) {
   t.sheet.setText(8, 24, "1");
   for (const auto& [r, c, v] : {std::tuple{24, 21, "5"}, {24, 24, "2"}, {26, 21, "1"}, {27, 24, "4"}})
     t.sheet.setText(r, c, v);
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(22, 21), "22.5");  // 2*9 + 1.5*3, unrounded
   EXPECT_EQ(t.sheet.text(22, 24), "1.5");
   EXPECT_EQ(t.sheet.text(23, 21), "0.938");  // 22.5 / 24
@@ -126,7 +128,7 @@ TEST(Recalculate, NoImportanceOrNoRelationshipGivesZeros) {
   Enter(t, {7, "", "3", "3", "3", "3", "1"});
   t.sheet.setText(7, 21, "9");
   t.sheet.setText(24, 21, "5");
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(22, 21), "0");
   EXPECT_EQ(t.sheet.text(23, 21), "0");
   EXPECT_EQ(t.sheet.text(22, 80), "0");
@@ -134,7 +136,7 @@ TEST(Recalculate, NoImportanceOrNoRelationshipGivesZeros) {
 
   t.sheet.setText(7, 21, "");
   t.sheet.setText(7, 18, "5");
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(24, 80), "0");
   EXPECT_EQ(t.sheet.text(22, 80), "0.6");
 }
@@ -142,11 +144,11 @@ TEST(Recalculate, NoImportanceOrNoRelationshipGivesZeros) {
 TEST(Recalculate, RejectedInputChangesNoResultAndNoChart) {
   TestBench t;
   Enter(t, {7, "5", "3", "4", "2", "4", "1.5"});
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   const auto chartsBefore = t.bench.charts;
   t.type(7, 90, "5");
   t.sheet.setText(8, 21, "7");
-  EXPECT_FALSE(t.bench.Recalculate());
+  EXPECT_FALSE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(7, kRatioColumn), "2");
   EXPECT_EQ(t.sheet.text(7, kAbsoluteColumn), "15");
   EXPECT_EQ(t.sheet.text(8, 21), "");  // not the edited cell: back to its default
@@ -160,15 +162,15 @@ TEST(Recalculate, NamesFollowTheSyncDirection) {
   t.bench.labels[22].caption = "Alpha";
   t.bench.labels[24].caption = "Us";
   t.sheet.setText(25, 0, "typed in the cell");
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.sheet.text(24, 0), "Alpha");
   EXPECT_EQ(t.sheet.text(25, 0), "");
   EXPECT_EQ(t.bench.charts[0].points[0].name, "Alpha");
   EXPECT_EQ(t.bench.charts[1].points[2].name, "Us");
 
-  t.bench.OnSheetClicked(25, 0);
+  OnSheetClicked(t.bench, {25, 0});
   t.sheet.setText(25, 0, "Beta");
-  ASSERT_TRUE(t.bench.Recalculate());
+  ASSERT_TRUE(Recalculate(t.bench));
   EXPECT_EQ(t.bench.labels[23].caption, "Beta");
   EXPECT_EQ(t.bench.labels[22].caption, "Alpha");
   EXPECT_EQ(t.bench.charts[0].points[1].name, "Beta");

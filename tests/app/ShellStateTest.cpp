@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/Charts.h"
+#include "app/Language.h"
 #include "app/MainLayout.h"
+#include "app/Recalculation.h"
+#include "app/StartUp.h"
 #include "app/Themes.h"
+#include "document/Autosave.h"
+#include "editing/CaptionEdits.h"
 #include "fakes/TestBench.h"
 
 namespace vlq {
@@ -26,7 +32,7 @@ struct Started {
     time.now = 1000;
     bench.labels[5].caption = "left from before";
     time.now = 1080;
-    bench.StartUp(1000);
+    StartUp(bench, 1000);
   }
 };
 
@@ -37,8 +43,8 @@ TEST(StartUp, FirstStartIsChineseGreyAndUntitled) {
   EXPECT_EQ(s.settings.values["Lan"], "CN");
   EXPECT_EQ(s.settings.values.count("Theme"), 0u);  // reading the theme writes nothing
   EXPECT_EQ(s.bench.menus.theme, Theme::Grey);
-  EXPECT_FALSE(s.bench.menus.undoEnabled);
-  EXPECT_FALSE(s.bench.menus.redoEnabled);
+  EXPECT_FALSE(s.bench.history.canUndo());
+  EXPECT_FALSE(s.bench.history.canRedo());
   EXPECT_TRUE(s.bench.menus.showChart);
   EXPECT_FALSE(s.bench.menus.markTop3);
   EXPECT_FALSE(s.bench.toolbarEnabled[3]);
@@ -95,9 +101,9 @@ TEST(Language, TitleForms) {
   };
   for (const auto& c : cases) {
     Started s;
-    s.bench.SwitchLanguage(Other(c.to));
+    SwitchLanguage(s.bench, Other(c.to));
     s.bench.setTitle(c.before);
-    s.bench.SwitchLanguage(c.to);
+    SwitchLanguage(s.bench, c.to);
     EXPECT_EQ(s.bench.title(), c.after);
     EXPECT_EQ(s.shell.titles.back(), c.after);
   }
@@ -106,7 +112,7 @@ TEST(Language, TitleForms) {
 TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   Started s;
   s.bench.setStatusText(2, "最近保存（自动）：12:34:56");
-  s.bench.SwitchLanguage(Language::English);
+  SwitchLanguage(s.bench, Language::English);
   EXPECT_EQ(s.bench.statusText(2), "Last time (Autosave): 12:34:56");
   EXPECT_EQ(s.bench.statusText(1), "");
   EXPECT_EQ(s.settings.values["Lan"], "EN");
@@ -114,7 +120,7 @@ TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   EXPECT_EQ(s.bench.sheet.text(0, 0), "Direction of improvement");
   EXPECT_EQ(s.bench.charts[1].title, "Technical evaluation");
   s.bench.setStatusText(2, "Last time (Manual): 01:02:03");
-  s.bench.SwitchLanguage(Language::Chinese);
+  SwitchLanguage(s.bench, Language::Chinese);
   EXPECT_EQ(s.bench.statusText(2), "最近保存（手动）：01:02:03");
   EXPECT_EQ(s.bench.labels[30].caption + s.bench.labels[31].caption, "技术评估");
   EXPECT_EQ(s.bench.charts[1].title, "技术评估");
@@ -134,7 +140,7 @@ TEST(ViewToggles, ToolbarAndCharts) {
 
   ToggleShowChart(s.bench);
   EXPECT_FALSE(s.bench.chartsVisible);
-  s.bench.Recalculate();  // stays hidden after further passes
+  Recalculate(s.bench);  // stays hidden after further passes
   EXPECT_FALSE(s.bench.chartsVisible);
   ToggleShowChart(s.bench);
   EXPECT_TRUE(s.bench.chartsVisible);
@@ -142,14 +148,14 @@ TEST(ViewToggles, ToolbarAndCharts) {
 
 TEST(Charts, DoubleClickTogglesTheViewAndTheHint) {
   Started s(Started::Stored{{"Lan", "EN"}});
-  s.bench.OnChartMouseMove(0);
+  OnChartMouseMove(s.bench, 0);
   EXPECT_EQ(s.shell.hints.back().second, "double click to zoom in...");
-  s.bench.OnChartDoubleClicked();
+  OnChartDoubleClicked(s.bench);
   EXPECT_EQ(s.bench.chartView, ChartView::Enlarged);
-  s.bench.OnChartMouseMove(1);
+  OnChartMouseMove(s.bench, 1);
   EXPECT_EQ(s.shell.hints.back().second, "double click to zoom out...");
   EXPECT_EQ(s.shell.hints.back().first, (HintTarget{HintTarget::Chart, 1}));
-  s.bench.OnChartDoubleClicked();
+  OnChartDoubleClicked(s.bench);
   EXPECT_EQ(s.bench.chartView, ChartView::Small);
 }
 
@@ -163,18 +169,18 @@ TEST(CaptionLabels, Tooltips) {
                {29, "Realtive weights"}, {30, "Technical evaluation"}, {31, "Technical evaluation"}};
   for (const auto& c : cases) {
     s.shell.hints.clear();
-    s.bench.OnLabelMouseMove(c.label);
+    OnLabelMouseMove(s.bench, c.label);
     ASSERT_EQ(s.shell.hints.size(), 1u) << c.label;
     EXPECT_EQ(s.shell.hints[0].second, c.tip);
   }
   s.bench.labels[1].caption.clear();
   s.shell.hints.clear();
-  s.bench.OnLabelMouseMove(1);
+  OnLabelMouseMove(s.bench, 1);
   EXPECT_TRUE(s.shell.hints.empty());
 
   Started chinese;
-  chinese.bench.OnLabelMouseMove(30);
-  chinese.bench.OnLabelMouseMove(4);
+  OnLabelMouseMove(chinese.bench, 30);
+  OnLabelMouseMove(chinese.bench, 4);
   EXPECT_EQ(chinese.shell.hints[0].second, "技术评估");
   EXPECT_EQ(chinese.shell.hints[1].second, "双击输入...");
 }
@@ -187,7 +193,7 @@ TEST(StatusBar, ClockText) {
   s.time.local.tm_hour = 9;
   s.time.local.tm_min = 7;
   s.time.local.tm_sec = 3;
-  s.bench.OnClockTick();
+  OnClockTick(s.bench);
   EXPECT_EQ(s.bench.statusText(3), "2024/3/5  09:07:03");
 }
 

@@ -48,8 +48,8 @@ struct Editor : TestBench {
     return texts;
   }
   bool undoOff() const {
-    return !bench.history.canUndo() && !bench.menus.undoEnabled && !bench.toolbarEnabled[5] &&
-           !bench.menus.redoEnabled && !bench.toolbarEnabled[4];
+    return !bench.history.canUndo() && !bench.history.canUndo() && !bench.toolbarEnabled[5] &&
+           !bench.history.canRedo() && !bench.toolbarEnabled[4];
   }
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
 #include "fakes/TempFolder.h"
@@ -112,7 +113,7 @@ TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
   TestBench other;
   Fill(other.bench, rng);
   ASSERT_TRUE(ReadProjectFile(other.bench, VLQ_FIXTURES "/empty-document.vlq"));
-  other.bench.Recalculate();
+  Recalculate(other.bench);
   EXPECT_TRUE(Same(Capture(other.bench), Capture(t.bench)));
 }
 

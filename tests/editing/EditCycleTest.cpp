@@ -29,8 +29,8 @@ struct Editor : TestBench {
     bench.currentCell = {r, c};
     OnDeleteKey(bench);
   }
-  bool undoOn() const { return bench.menus.undoEnabled && bench.toolbarEnabled[5]; }
-  bool redoOn() const { return bench.menus.redoEnabled && bench.toolbarEnabled[4]; }
+  bool undoOn() const { return bench.history.canUndo() && bench.toolbarEnabled[5]; }
+  bool redoOn() const { return bench.history.canRedo() && bench.toolbarEnabled[4]; }
 };
 
 TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
@@ -230,7 +230,7 @@ TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
   e.shell.textAnswers.push_back(std::string());
   OnLabelDoubleClick(e.bench, 5);
   EXPECT_EQ(e.sheet.text(1, 30), "");
-  e.bench.OnLabelMouseMove(5);
+  OnLabelMouseMove(e.bench, 5);
   EXPECT_EQ(e.shell.hints.back().second, "double click and type...");
 }
 
@@ -252,7 +252,7 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   e.bench.labels[23].caption = "Beta";
   e.sheet.setText(1, 84, "Beta");
   e.sheet.setText(25, 0, "Beta");
-  e.bench.OnSheetClicked(25, 0);  // the name copy now runs from the cells to the labels
+  OnSheetClicked(e.bench, {25, 0});  // the name copy now runs from the cells to the labels
   e.shell.textAnswers.push_back(std::string("Gamma"));
   OnLabelDoubleClick(e.bench, 23);
   EXPECT_EQ(e.sheet.text(1, 84), "Gamma");
@@ -261,7 +261,7 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   EXPECT_EQ(e.bench.charts[0].points[1].name, "Gamma");
   EXPECT_EQ(e.bench.charts[1].points[1].name, "Gamma");
 
-  e.bench.OnSheetClicked(7, 18);
+  OnSheetClicked(e.bench, {7, 18});
   UndoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(1, 84), "Beta");
   EXPECT_EQ(e.bench.labels[23].caption, "Beta");
@@ -281,7 +281,7 @@ TEST(HighlightLines, FramesForLabelsAndCells) {
     }
   };
 
-  e.bench.OnSheetClicked(9, 21);
+  OnSheetClicked(e.bench, {9, 21});
   visible({1, 2, 3, 4, 5, 6, 7, 8});
   EXPECT_EQ(lines.line(1).rect.top, Y + 9 * h);
   EXPECT_EQ(lines.line(2).rect.top, Y + 10 * h);
@@ -295,32 +295,32 @@ TEST(HighlightLines, FramesForLabelsAndCells) {
   EXPECT_EQ(lines.line(3).rect.left, X + 53 * w - 1);
   EXPECT_EQ(lines.line(4).rect.left, X + 56 * w - 1);
 
-  e.bench.OnSheetClicked(1, 0);  // the corner caption spans rows 1..6
+  OnSheetClicked(e.bench, {1, 0});  // the corner caption spans rows 1..6
   EXPECT_EQ(lines.line(2).rect.top, Y + 7 * h);
   EXPECT_EQ(lines.line(5).rect.height, 6 * h + 1);
   visible({1, 2, 5, 6});  // column 0 hides the column frame
 
   for (int row : {22, 23}) {
-    e.bench.OnSheetClicked(row, 21);
+    OnSheetClicked(e.bench, {row, 21});
     visible({});
   }
   for (int column : {92, 98, 101}) {
-    e.bench.OnSheetClicked(9, column);
+    OnSheetClicked(e.bench, {9, column});
     visible({1, 2, 5, 6});
   }
-  e.bench.OnSheetClicked(9, 96);
+  OnSheetClicked(e.bench, {9, 96});
   EXPECT_EQ(lines.line(3).rect.left, X + 95 * w - 1);
   EXPECT_EQ(lines.line(4).rect.left, X + 98 * w - 1);
 
   ToggleMarkColumn(e.bench);
   EXPECT_FALSE(e.bench.menus.markColumn);
-  e.bench.OnSheetClicked(22, 21);  // without the column frame, rows 22 and 23 show the row frame
+  OnSheetClicked(e.bench, {22, 21});  // without the column frame, rows 22 and 23 show the row frame
   visible({1, 2, 5, 6});
   ToggleMarkRow(e.bench);
   visible({});
   ToggleMarkRow(e.bench);
   visible({});  // nothing until the next click
-  e.bench.OnSheetClicked(8, 21);
+  OnSheetClicked(e.bench, {8, 21});
   visible({1, 2, 5, 6});
   HideHighlightLines(e.bench);
   visible({});

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "app/Shell.h"
-#include "app/Workbench.h"
+#include "app/Clock.h"
+#include "app/Settings.h"
 
 namespace vlq::test {
 

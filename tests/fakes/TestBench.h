@@ -1,6 +1,8 @@
 #pragma once
 // A workbench on a laid-out sheet with a fake screen, as after start-up.
 
+#include "app/Language.h"
+#include "app/Workbench.h"
 #include "fakes/FakeShell.h"
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"
@@ -16,14 +18,14 @@ struct TestBench {
 
   explicit TestBench(Language language = Language::English) {
     LayoutSheet(sheet);
-    bench.SwitchLanguage(language);
+    SwitchLanguage(bench, language);
     MarkReadOnlyCells(sheet);
   }
 
   // Types `text` into (r, c) as an edit would: the old text becomes the previous text.
   void type(int r, int c, const std::string& text) {
-    bench.previousCell = {r, c};
-    bench.previousCellText = sheet.text(r, c);
+    bench.edit.previousCell = {r, c};
+    bench.edit.previousCellText = sheet.text(r, c);
     sheet.setText(r, c, text);
   }
 };

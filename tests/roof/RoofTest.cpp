@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/Language.h"
 #include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
 #include "roof/Correlations.h"
@@ -140,7 +141,7 @@ TEST(Pairs, MarksDescribeThemselves) {
   RoofBench r;
   r.bench.roof.SetState(MarkIndex(1, 2), CorrelationState::Negative);
   EXPECT_EQ(MarkDescription(r.bench, 1), "Technical requirements 1 \"T1\" and 2 \"T2\": Negative correlation");
-  r.bench.SwitchLanguage(Language::Chinese);
+  SwitchLanguage(r.bench, Language::Chinese);
   EXPECT_EQ(MarkDescription(r.bench, 190), "技术需求 1「T1」与 20「」：无相关性");
 }
 
@@ -165,12 +166,12 @@ TEST(Overview, ListsInTableOrderWithCounts) {
   EXPECT_FALSE(o.open);
 
   r.bench.roof.ClearAll();
-  r.bench.SwitchLanguage(Language::Chinese);
+  SwitchLanguage(r.bench, Language::Chinese);
   ShowAllCorrelations(r.bench);
   EXPECT_EQ(o.positiveHeading, "正相关（0）");
   EXPECT_EQ(o.negativeHeading, "负相关（0）");
   EXPECT_EQ(o.positiveList, "");
-  r.bench.SwitchLanguage(Language::English);  // a language switch closes it
+  SwitchLanguage(r.bench, Language::English);  // a language switch closes it
   EXPECT_FALSE(o.open);
 }
 

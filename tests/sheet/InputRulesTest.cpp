@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Recalculation.h"
+#include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
 
 namespace vlq {
@@ -83,9 +85,9 @@ TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
 TEST(ValidateSheet, ShowsTheMessageAndRestoresTheEditedCell) {
   TestBench t(Language::English);
   t.type(7, 21, "9");
-  EXPECT_TRUE(t.bench.ValidateSheet());
+  EXPECT_TRUE(ValidateSheet(t.bench));
   t.type(7, 21, "2");
-  EXPECT_FALSE(t.bench.ValidateSheet());
+  EXPECT_FALSE(ValidateSheet(t.bench));
   ASSERT_EQ(t.shell.messages.size(), 1u);
   EXPECT_EQ(t.shell.messages[0].title, "Message:");
   EXPECT_EQ(t.shell.messages[0].text, "Please input the number: ‘1', '3' or '9'");
@@ -113,7 +115,7 @@ TEST(ValidateSheet, MessagesInBothLanguages) {
     for (Language language : {Language::English, Language::Chinese}) {
       TestBench t(language);
       t.type(c.r, c.c, c.text);
-      EXPECT_FALSE(t.bench.ValidateSheet());
+      EXPECT_FALSE(ValidateSheet(t.bench));
       ASSERT_EQ(t.shell.messages.size(), 1u);
       const bool english = language == Language::English;
       EXPECT_EQ(t.shell.messages[0].text, english ? c.en : c.cn);
@@ -126,13 +128,13 @@ TEST(ValidateSheet, ACellThatWasNotEditedGetsItsRegionDefault) {
   TestBench t;
   t.type(7, 21, "3");  // the last edit: a valid value elsewhere
   t.sheet.setText(10, 96, "7");   // as if read from a file
-  EXPECT_FALSE(t.bench.ValidateSheet());
+  EXPECT_FALSE(ValidateSheet(t.bench));
   EXPECT_EQ(t.sheet.text(10, 96), "1");
   EXPECT_EQ(t.sheet.text(7, 21), "3");
   t.sheet.setText(12, 30, "4");
-  EXPECT_FALSE(t.bench.ValidateSheet());
+  EXPECT_FALSE(ValidateSheet(t.bench));
   EXPECT_EQ(t.sheet.text(12, 30), "");
-  EXPECT_TRUE(t.bench.ValidateSheet());
+  EXPECT_TRUE(ValidateSheet(t.bench));
 }
 
 TEST(SheetClick, PositionNameSyncAndHint) {
@@ -151,7 +153,7 @@ TEST(SheetClick, PositionNameSyncAndHint) {
   };
   for (const auto& c : cases) {
     TestBench t(Language::English);
-    t.bench.OnSheetClicked(c.r, c.c);
+    OnSheetClicked(t.bench, {c.r, c.c});
     EXPECT_EQ(t.bench.cellPositionText(), c.position);
     EXPECT_EQ(t.bench.nameSyncFromLabels, c.nameSync) << c.position;
     if (c.hint) {
@@ -162,14 +164,14 @@ TEST(SheetClick, PositionNameSyncAndHint) {
     }
   }
   TestBench chinese(Language::Chinese);
-  chinese.bench.OnSheetClicked(26, 0);
-  chinese.bench.OnSheetClicked(1, 0);
-  chinese.bench.OnSheetClicked(24, 0);
+  OnSheetClicked(chinese.bench, {26, 0});
+  OnSheetClicked(chinese.bench, {1, 0});
+  OnSheetClicked(chinese.bench, {24, 0});
   ASSERT_EQ(chinese.shell.hints.size(), 3u);
   EXPECT_EQ(chinese.shell.hints[0].second, "贵公司");
   EXPECT_EQ(chinese.shell.hints[1].second, "双击可修改");
   EXPECT_EQ(chinese.shell.hints[2].second, "竞争对手");
-  chinese.bench.OnSheetMouseMove();
+  OnSheetMouseMove(chinese.bench);
   EXPECT_EQ(chinese.shell.hints.back().second, "");
 }
 

@@ -1,0 +1,59 @@
+#include "app/Language.h"
+
+#include <string>
+
+#include "analysis/Charts.h"
+#include "app/Settings.h"
+#include "app/Workbench.h"
+#include "roof/Overview.h"
+#include "sheet/SheetLayout.h"
+
+namespace vlq {
+
+void SwitchLanguage(Workbench& bench, Language language) {
+  const Language other = Other(language);
+  bench.setLanguage(language);
+
+  bench.setStatusText(0, bench.tr(TextId::Welcome));
+  bench.setStatusText(1, "");
+  if (std::string pane = bench.statusText(2); !pane.empty()) {
+    const auto relabel = [&](TextId keyword, TextId prefix) {
+      if (pane.find(Tr(keyword, other)) != std::string::npos && pane.size() >= 8) {
+        pane = bench.tr(prefix) + pane.substr(pane.size() - 8);
+      }
+    };
+    relabel(TextId::SavedManualKeyword, TextId::SavedManual);
+    relabel(TextId::SavedAutoKeyword, TextId::SavedAuto);
+    bench.setStatusText(2, pane);
+  }
+
+  CloseAllCorrelationsIfOpen(bench);
+  WriteSheetCaptions(bench.sheet, language);
+  bench.settings().write("Lan", language == Language::English ? "EN" : "CN");
+
+  const bool modified = bench.isModified();
+  std::string title = bench.title();
+  if (title.empty() || title.find(Tr(TextId::UntitledName, other)) != std::string::npos ||
+      title.find(Tr(TextId::UntitledName, language)) != std::string::npos) {
+    title = bench.untitledTitle() + (modified ? "*" : "");
+  } else {
+    const std::string otherPrefix = Workbench::TitlePrefix(other);
+    if (title.starts_with(otherPrefix)) title = Workbench::TitlePrefix(language) + title.substr(otherPrefix.size());
+  }
+  bench.setTitle(title);
+
+  auto& labels = bench.labels;
+  labels[1].caption = bench.tr(TextId::LabelImportance);
+  labels[25].caption = bench.tr(TextId::LabelCustomerTargets);
+  labels[26].caption = bench.tr(TextId::LabelImprovementRatio);
+  labels[27].caption = bench.tr(TextId::LabelSalesPoints);
+  labels[28].caption = bench.tr(TextId::LabelAbsoluteWeights);
+  labels[29].caption = bench.tr(TextId::LabelRelativeWeights);
+  labels[30].caption = bench.tr(TextId::LabelTechnical);
+  labels[31].caption = bench.tr(TextId::LabelEvaluation);
+
+  FeedChartPoints(bench);
+  bench.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
+}
+
+}  // namespace vlq

@@ -1,0 +1,50 @@
+#include "app/Recalculation.h"
+
+#include <optional>
+
+#include "analysis/Charts.h"
+#include "app/Workbench.h"
+#include "sheet/InputRules.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+bool ValidateSheet(Workbench& bench) {
+  Sheet& sheet = bench.sheet;
+  Sheet::Batch batch(sheet);
+  const std::optional<RuleFailure> failure = CheckInputRegions(sheet);
+  if (!failure) return true;
+  // Show the colours painted so far while the message is up.
+  sheet.flush();
+  bench.message(RuleMessage(failure->rule), MessageIcon::Stop);
+  const CellPos at = failure->cell;
+  // Only the cell being edited has a known previous text; any other rejected
+  // cell (e.g. read from a file) goes back to its region's default.
+  sheet.setText(at.row, at.column,
+                at == bench.edit.previousCell ? bench.edit.previousCellText : RegionDefault(at.row, at.column));
+  return false;
+}
+
+bool Recalculate(Workbench& bench) {
+  Sheet& sheet = bench.sheet;
+  Sheet::Batch batch(sheet);
+  for (const RatingSet& set : kRatingSets) {
+    std::string& caption = bench.labels[set.label].caption;
+    if (bench.nameSyncFromLabels) {
+      sheet.setText(set.technicalRow, kTextColumn, caption);
+    } else {
+      caption = sheet.text(set.technicalRow, kTextColumn);
+    }
+  }
+  if (!bench.nameSyncFromLabels) bench.refresh(kRefreshLabels);
+  const MatrixInputs inputs = ReadInputs(sheet);
+  bench.columnRelationSum = SumRelations(inputs);
+  if (!ValidateSheet(bench)) return false;
+  ComputeResults(sheet, inputs, bench.columnRelationSum);
+  FeedCharts(bench);
+  return true;
+}
+
+}  // namespace vlq

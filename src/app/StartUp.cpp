@@ -1,0 +1,32 @@
+#include "app/StartUp.h"
+
+#include "app/Language.h"
+#include "app/Settings.h"
+#include "app/Themes.h"
+#include "app/Workbench.h"
+#include "sheet/SheetLayout.h"
+
+namespace vlq {
+
+void StartUp(Workbench& bench, std::uint32_t startTick) {
+  Workbench::RefreshBatch batch(bench);
+  bench.operationStartTick = startTick;
+  bench.nameSyncFromLabels = true;
+  bench.history.Clear();
+  bench.lines.HideAll();
+  bench.sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, colour::kWhite);
+  ApplyStoredTheme(bench);
+  bench.menus.showChart = true;
+  bench.menus.markTop3 = false;
+  bench.menus.markLast3 = false;
+  bench.toolbarEnabled[kSaveButton] = false;
+  for (int k = 2; k <= 24; ++k) bench.labels[k].caption.clear();
+  LayoutSheet(bench.sheet);
+  SwitchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
+  MarkReadOnlyCells(bench.sheet);
+  bench.setStatusText(0, bench.tr(TextId::Welcome));
+  bench.ShowTimingMessage(Operation::Booting);
+  bench.refresh(kRefreshAll);
+}
+
+}  // namespace vlq
