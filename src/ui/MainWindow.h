@@ -3,22 +3,29 @@
 // computes, shows what the workbench holds, and turns user actions into the
 // workbench's commands. It is also the Shell through which the logic speaks.
 
-#include <QCheckBox>
-#include <QFileDialog>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
-#include <QToolButton>
 #include <array>
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/MainLayout.h"
-#include "app/SettingsFile.h"
 #include "app/Workbench.h"
 #include "ui/MainMenus.h"
+#include "ui/ShellDialogs.h"
+
+class QCheckBox;
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace vlq {
+class Settings;
+}
 
 namespace vlq::ui {
 
@@ -28,6 +35,9 @@ class CaptionLabelWidget;
 class EvaluationChart;
 class RoofCanvas;
 class CorrelationsWindow;
+class PenPanel;
+class StatusPanes;
+class ToolbarStrip;
 
 class MainWindow : public QMainWindow, public Shell {
   Q_OBJECT
@@ -42,13 +52,13 @@ class MainWindow : public QMainWindow, public Shell {
   CaptionLabelWidget& label(int k) { return *labels_[k]; }
   EvaluationChart& chart(int index) { return *charts_[index]; }
   MainMenus& menus() { return *menus_; }
-  QLabel& statusPane(int pane) { return *panes_[pane]; }
-  QToolButton& toolButton(int button) { return *toolButtons_[button]; }
+  QLabel& statusPane(int pane);
+  QToolButton& toolButton(int button);
   QLineEdit& cellPositionBox() { return *cellPosition_; }
   QWidget& highlightLine(int n) { return *highlightLines_[n]; }
   RoofCanvas& roofCanvas() { return *roofCanvas_; }
-  QCheckBox& penBox(int box) { return *penBoxes_[box - 1]; }
-  QLabel& penLegend(int box) { return *penLegends_[box - 1]; }
+  QCheckBox& penBox(int box);
+  QLabel& penLegend(int box);
   CorrelationsWindow* correlationsWindow() { return correlations_; }
   const MainLayout& layoutGeometry() const { return layout_; }
 
@@ -67,8 +77,8 @@ class MainWindow : public QMainWindow, public Shell {
   // The project file dialog, set up but not shown.
   std::unique_ptr<QFileDialog> makeFileDialog(FileMode mode, const std::string& preset);
   // Stands in for the file dialog (tests script the choice with it).
-  using FileChooser = std::function<std::optional<std::string>(FileMode, const std::string&)>;
-  void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+  using FileChooser = ShellDialogs::FileChooser;
+  void setFileChooser(FileChooser chooser) { dialogs_.setFileChooser(std::move(chooser)); }
 
   // Runs a menu command as if the user chose it.
   void run(Command command);
@@ -83,7 +93,6 @@ class MainWindow : public QMainWindow, public Shell {
   void connectSignals();
   void showLabels();
   void showCharts();
-  void showToolbarRow();
   void showLanguage();
   void showHighlightLines();
   void showRoof();
@@ -98,39 +107,19 @@ class MainWindow : public QMainWindow, public Shell {
   SheetView* sheetView_ = nullptr;
   std::array<CaptionLabelWidget*, Workbench::kLabelCount + 1> labels_{};
   std::array<EvaluationChart*, 2> charts_{};
-  std::array<QToolButton*, 6> toolButtons_{};
-  // Buttons whose command is not part of this build yet stay disabled.
-  std::array<bool, 6> toolButtonAvailable_{false, true, true, true, true, true};
-  QLabel* autosaveCaption_ = nullptr;
-  QLineEdit* autosaveBox_ = nullptr;
-  QFrame* shortLine_ = nullptr;
-  QFrame* toolbarUnderline_ = nullptr;
+  ToolbarStrip* toolbar_ = nullptr;
   QFrame* topSeparator_ = nullptr;
   QFrame* leftFrameLine_ = nullptr;
   QFrame* rightFrameLine_ = nullptr;
-  std::array<QCheckBox*, 3> penBoxes_{};
-  std::array<QLabel*, 3> penSwatches_{};
-  std::array<QLabel*, 3> penLegends_{};
+  PenPanel* pens_ = nullptr;
   RoofCanvas* roofCanvas_ = nullptr;
   CorrelationsWindow* correlations_ = nullptr;
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
-  std::array<QLabel*, 4> panes_{};
+  StatusPanes* statusPanes_ = nullptr;
   std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
-  FileChooser fileChooser_;
-  int busyDepth_ = 0;
-  // The ordinary pointer while a modal box is up, even in a busy step.
-  class PlainPointer {
-   public:
-    explicit PlainPointer(const MainWindow& window);
-    ~PlainPointer();
-    PlainPointer(const PlainPointer&) = delete;
-    PlainPointer& operator=(const PlainPointer&) = delete;
-
-   private:
-    bool active_;
-  };
+  ShellDialogs dialogs_;
   ChartView shownChartView_ = ChartView::StartUp;
   std::array<std::string, 21> describedNames_;  // technical requirement names the marks were described with
 };

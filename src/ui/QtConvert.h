@@ -2,11 +2,13 @@
 // Conversions between the logic's plain types and Qt's.
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <string>
 #include <string_view>
 
-#include "sheet/Sheet.h"
+#include "app/MainLayout.h"
+#include "sheet/Colour.h"
 
 namespace vlq::ui {
 
@@ -15,5 +17,6 @@ inline QString ToQt(std::string_view text) {
 }
 inline std::string FromQt(const QString& text) { return text.toStdString(); }
 inline QColor ToQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
+inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 }  // namespace vlq::ui

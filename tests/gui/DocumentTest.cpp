@@ -1,6 +1,9 @@
 // A document typed on screen, saved through the file dialog, and opened again
 // in a new window as after a restart.
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,7 @@
 // Editing from the keyboard and the mouse on the real widgets, offscreen.
 
+#include <QLabel>
+#include <QToolButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>

@@ -1,6 +1,9 @@
 // The main window as a user meets it: start-up, typing into the sheet, the
 // charts, languages and themes, checked offscreen.
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,46 @@
+#include "ui/CommandDispatch.h"
+
+#include "analysis/Marking.h"
+#include "app/Language.h"
+#include "app/Themes.h"
+#include "app/Workbench.h"
+#include "document/DocumentCommands.h"
+#include "editing/CaptionEdits.h"
+#include "editing/EditCycle.h"
+#include "roof/Correlations.h"
+#include "roof/Overview.h"
+
+namespace vlq::ui {
+
+void RunCommand(Workbench& b, Command command) {
+  switch (command) {
+    case Command::New: NewDocument(b); break;
+    case Command::Open: OpenDocument(b); break;
+    case Command::Save: SaveDocument(b); break;
+    case Command::SaveAs: SaveDocumentAs(b); break;
+    case Command::Exit: ExitProgram(b); break;
+    case Command::DisplayChart: ToggleShowChart(b); break;
+    case Command::DisplayToolbar: ToggleToolbar(b); break;
+    case Command::Undo: UndoCommand(b); break;
+    case Command::Redo: RedoCommand(b); break;
+    case Command::MarkRow: ToggleMarkRow(b); break;
+    case Command::MarkColumn: ToggleMarkColumn(b); break;
+    case Command::MarkTop3: MarkWeights(b, MarkKind::Top3); break;
+    case Command::MarkLast3: MarkWeights(b, MarkKind::Last3); break;
+    case Command::English:
+      if (!b.isEnglish()) SwitchLanguage(b, Language::English);
+      break;
+    case Command::Chinese:
+      if (b.isEnglish()) SwitchLanguage(b, Language::Chinese);
+      break;
+    case Command::MarkCorrelation: ToggleMarkCorrelation(b); break;
+    case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
+    case Command::ClearCorrelations: ClearCorrelations(b); break;
+    case Command::Grey: ApplyTheme(b, Theme::Grey); break;
+    case Command::Blue: ApplyTheme(b, Theme::Blue); break;
+    case Command::Green: ApplyTheme(b, Theme::Green); break;
+    default: break;
+  }
+}
+
+}  // namespace vlq::ui

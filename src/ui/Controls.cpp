@@ -1,0 +1,57 @@
+#include "ui/Controls.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygon>
+
+#include "app/MainLayout.h"
+
+namespace vlq::ui {
+
+QFrame* MakeLine(QWidget* parent, bool horizontal) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setLineWidth(1);
+  line->setStyleSheet("color: #A0A0A0;");
+  return line;
+}
+
+// One measurement at 13 px gives the size, since glyph widths scale with it;
+// a second one only corrects rounding.
+void SetFittedText(QLabel* label, const QString& text) {
+  if (label->text() == text) return;
+  QFont font = label->font();
+  const int room = label->width() - 2 * label->frameWidth() - 4;
+  font.setPixelSize(13);
+  const int full = QFontMetrics(font).horizontalAdvance(text);
+  int size = full <= room ? 13 : std::max(8, 13 * room / std::max(full, 1));
+  if (size < 13 && size > 8) {
+    font.setPixelSize(size);
+    if (QFontMetrics(font).horizontalAdvance(text) > room) --size;
+  }
+  font.setPixelSize(size);
+  if (label->font() != font) label->setFont(font);
+  label->setText(text);
+}
+
+QPixmap BusyPixmap() {
+  QPixmap pixmap(MainLayout::kBusySize, MainLayout::kBusySize);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(255, 255, 255, 230));
+  p.setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
+  p.drawEllipse(2, 2, 46, 46);
+  const QPolygon glass({QPoint(15, 12), QPoint(35, 12), QPoint(25, 25), QPoint(35, 38), QPoint(15, 38), QPoint(25, 25)});
+  p.setBrush(QColor(0xE0, 0xB0, 0x40));
+  p.drawPolygon(glass);
+  return pixmap;
+}
+
+}  // namespace vlq::ui

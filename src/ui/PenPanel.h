@@ -1,0 +1,41 @@
+#pragma once
+// The three pens of the roof: a check box, a colour swatch and a legend each.
+
+#include <QObject>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+namespace vlq {
+class Workbench;
+}
+
+namespace vlq::ui {
+
+class PenPanel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PenPanel(QWidget* parent);
+
+  QCheckBox& box(int box) { return *boxes_[box - 1]; }  // 1..3
+  QLabel& legend(int box) { return *legends_[box - 1]; }
+
+  // The three rows, their tops given by the layout.
+  void place(const int (&rowTops)[3]);
+  void showLanguage(const Workbench& bench);
+  // Check marks; the chosen pen's legend stands out a little.
+  void showPens(const Workbench& bench);
+
+ signals:
+  void clicked(int box, bool checked);
+
+ private:
+  std::array<QCheckBox*, 3> boxes_{};
+  std::array<QLabel*, 3> swatches_{};
+  std::array<QLabel*, 3> legends_{};
+};
+
+}  // namespace vlq::ui

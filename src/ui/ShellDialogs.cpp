@@ -1,0 +1,108 @@
+#include "ui/ShellDialogs.h"
+
+#include <utility>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "ui/QtConvert.h"
+
+namespace vlq::ui {
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+ShellDialogs::ShellDialogs(QWidget& owner, std::function<Language()> language)
+    : owner_(owner), language_(std::move(language)) {}
+
+Answer ShellDialogs::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                                 MessageButtons buttons) {
+  QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, &owner_);
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  const std::pair<QMessageBox::StandardButton, TextId> captions[] = {{QMessageBox::Ok, TextId::ButtonOk},
+                                                                    {QMessageBox::Cancel, TextId::ButtonCancel},
+                                                                    {QMessageBox::Yes, TextId::ButtonYes},
+                                                                    {QMessageBox::No, TextId::ButtonNo}};
+  for (const auto& [button, caption] : captions)
+    if (QAbstractButton* shown = box.button(button)) shown->setText(ToQt(tr(caption)));
+  const PlainPointer pointer(*this);
+  switch (box.exec()) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+  }
+}
+
+std::optional<std::string> ShellDialogs::askText(const std::string& prompt, const std::string& initial) {
+  QInputDialog dialog(&owner_);
+  dialog.setLabelText(ToQt(prompt));
+  dialog.setTextValue(ToQt(initial));
+  dialog.setOkButtonText(ToQt(tr(TextId::ButtonOk)));
+  dialog.setCancelButtonText(ToQt(tr(TextId::ButtonCancel)));
+  const PlainPointer pointer(*this);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return FromQt(dialog.textValue());
+}
+
+std::unique_ptr<QFileDialog> ShellDialogs::makeFileDialog(Shell::FileMode mode, const std::string& preset) {
+  using FileMode = Shell::FileMode;
+  auto dialog = std::make_unique<QFileDialog>(&owner_);
+  dialog->setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
+  dialog->setDefaultSuffix(QStringLiteral("vlq"));
+  dialog->setDirectory(QDir::currentPath());
+  dialog->setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (!preset.empty()) dialog->selectFile(ToQt(preset));
+  return dialog;
+}
+
+std::optional<std::string> ShellDialogs::askFile(Shell::FileMode mode, const std::string& preset) {
+  if (fileChooser_) return fileChooser_(mode, preset);
+  const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
+  const PlainPointer pointer(*this);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return FromQt(dialog->selectedFiles().constFirst());
+}
+
+void ShellDialogs::setBusy(bool busy) {
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++busyDepth_;
+  } else if (busyDepth_ > 0) {
+    QApplication::restoreOverrideCursor();
+    --busyDepth_;
+  }
+}
+
+ShellDialogs::PlainPointer::PlainPointer(const ShellDialogs& dialogs) : active_(dialogs.busyDepth_ > 0) {
+  // A question asked during a busy step wants the ordinary pointer.
+  if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+ShellDialogs::PlainPointer::~PlainPointer() {
+  if (active_) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace vlq::ui

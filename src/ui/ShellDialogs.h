@@ -1,0 +1,58 @@
+#pragma once
+// The modal half of the Shell: message boxes, the input box and the file
+// dialog, with their buttons in the interface language, and the wait pointer
+// of busy steps that each of them sets aside while it asks.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Shell.h"
+#include "app/Texts.h"
+
+class QFileDialog;
+class QWidget;
+
+namespace vlq::ui {
+
+class ShellDialogs {
+ public:
+  // `language` tells the texts of the buttons when a dialog opens.
+  ShellDialogs(QWidget& owner, std::function<Language()> language);
+
+  Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon, MessageButtons buttons);
+  std::optional<std::string> askText(const std::string& prompt, const std::string& initial);
+  std::optional<std::string> askFile(Shell::FileMode mode, const std::string& preset);
+
+  // The project file dialog, set up but not shown.
+  std::unique_ptr<QFileDialog> makeFileDialog(Shell::FileMode mode, const std::string& preset);
+  // Stands in for the file dialog (tests script the choice with it).
+  using FileChooser = std::function<std::optional<std::string>(Shell::FileMode, const std::string&)>;
+  void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
+
+  // The wait pointer during a busy step, nested.
+  void setBusy(bool busy);
+
+ private:
+  // The ordinary pointer while a modal box is up, even in a busy step.
+  class PlainPointer {
+   public:
+    explicit PlainPointer(const ShellDialogs& dialogs);
+    ~PlainPointer();
+    PlainPointer(const PlainPointer&) = delete;
+    PlainPointer& operator=(const PlainPointer&) = delete;
+
+   private:
+    bool active_;
+  };
+
+  std::string tr(TextId id) const { return std::string(Tr(id, language_())); }
+
+  QWidget& owner_;
+  std::function<Language()> language_;
+  FileChooser fileChooser_;
+  int busyDepth_ = 0;
+};
+
+}  // namespace vlq::ui

@@ -1,0 +1,46 @@
+#pragma once
+// The toolbar row: five buttons, the autosave caption and interval box, and
+// the lines that close the row off.
+
+#include <QObject>
+#include <array>
+
+#include "app/Workbench.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QWidget;
+
+namespace vlq::ui {
+
+class ToolbarStrip : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ToolbarStrip(QWidget* parent);
+
+  QToolButton& button(int button) { return *buttons_[button]; }
+  QLabel& autosaveCaption() { return *caption_; }
+  QLineEdit& autosaveBox() { return *intervalBox_; }
+
+  // The buttons at the top-left of the toolbar area.
+  void place(const Rect& toolbar);
+  // Places, texts, tips, enabled states and visibility from the workbench.
+  void show(const Workbench& bench);
+  void showLanguage(const Workbench& bench);
+
+ signals:
+  void clicked(int button);
+  void intervalEdited(const QString& text);
+
+ private:
+  std::array<QToolButton*, 6> buttons_{};  // 1..5 (ToolbarButton)
+  QLabel* caption_ = nullptr;
+  QLineEdit* intervalBox_ = nullptr;
+  QFrame* shortLine_ = nullptr;
+  QFrame* underline_ = nullptr;
+};
+
+}  // namespace vlq::ui
