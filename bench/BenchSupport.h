@@ -53,17 +53,17 @@ inline void FillInputs(vlq::Sheet& sheet, const std::function<std::string(int)>&
   using namespace vlq::region;
   const char* relation[] = {"1", "3", "9", ""};
   for (int i = 1; i <= kCustomerCount; ++i) {
-    const int r = CustomerRow(i);
+    const int r = customerRow(i);
     sheet.setText(r, kTextColumn, name(i));
     sheet.setText(r, kImportanceColumn, std::to_string(1 + i % 10));
-    for (int k = 1; k <= 4; ++k) sheet.setText(r, RatingColumn(k), std::to_string(1 + (i + k) % 5));
+    for (int k = 1; k <= 4; ++k) sheet.setText(r, ratingColumn(k), std::to_string(1 + (i + k) % 5));
     sheet.setText(r, kSalesPointColumn, i % 3 == 0 ? "1.5" : i % 3 == 1 ? "1.2" : "1");
-    for (int j = 1; j <= kTechnicalCount; ++j) sheet.setText(r, TechColumn(j), relation[(i * j) % 4]);
+    for (int j = 1; j <= kTechnicalCount; ++j) sheet.setText(r, techColumn(j), relation[(i * j) % 4]);
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    sheet.setText(kDirectionRow, TechColumn(j), j % 2 ? "+" : "-");
+    sheet.setText(kDirectionRow, techColumn(j), j % 2 ? "+" : "-");
     for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
-      sheet.setText(r, TechColumn(j), std::to_string(1 + (r + j) % 5));
+      sheet.setText(r, techColumn(j), std::to_string(1 + (r + j) % 5));
   }
 }
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-edit-bench.ini");
-  auto window = std::make_unique<ui::MainWindow>(settings, Clock::System().tick());
+  auto window = std::make_unique<ui::MainWindow>(settings, Clock::system().tick());
   bench::FillInputs(window->workbench().sheet);
   Recalculate(window->workbench());
   window->show();

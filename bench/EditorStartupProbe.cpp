@@ -8,7 +8,7 @@
 #include "ui/SheetView.h"
 
 int main(int argc, char** argv) {
-  const std::uint32_t startTick = vlq::Clock::System().tick();
+  const std::uint32_t startTick = vlq::Clock::system().tick();
   QApplication app(argc, argv);
   vlq::SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-startup-probe.ini");
   vlq::ui::MainWindow window(settings, startTick);

@@ -34,12 +34,12 @@ struct Fixture : bench::LaidOutBench {
     bench::FillInputs(sheet, [](int i) { return "客户需求 " + std::to_string(i) + "：操作简便、外观美观"; });
     for (int j = 1; j <= kTechnicalCount; ++j) {
       bench.labels[j + 1].caption = "技术需求 " + std::to_string(j) + " 𠀀";
-      sheet.setText(kNameRow, LabelColumn(j + 1), bench.labels[j + 1].caption);
+      sheet.setText(kNameRow, labelColumn(j + 1), bench.labels[j + 1].caption);
     }
     const char* names[] = {"竞争对手甲", "竞争对手乙", "本公司"};
     for (int n = 0; n < 3; ++n) {
       bench.labels[22 + n].caption = names[n];
-      sheet.setText(kNameRow, LabelColumn(22 + n), names[n]);
+      sheet.setText(kNameRow, labelColumn(22 + n), names[n]);
       sheet.setText(kFirstTechRatingRow + n, kTextColumn, names[n]);
     }
     bench.roof.SetChecked(1, true);

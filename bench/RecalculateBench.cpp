@@ -44,12 +44,12 @@ void BM_ReadEveryInputOnce(benchmark::State& state) {
     double sum = 0;
     for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
       sum += sheet.number(r, kImportanceColumn) + sheet.number(r, kSalesPointColumn);
-      for (int k = 1; k <= 4; ++k) sum += sheet.number(r, RatingColumn(k));
-      for (int j = 1; j <= kTechnicalCount; ++j) sum += sheet.number(r, TechColumn(j));
+      for (int k = 1; k <= 4; ++k) sum += sheet.number(r, ratingColumn(k));
+      for (int j = 1; j <= kTechnicalCount; ++j) sum += sheet.number(r, techColumn(j));
     }
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      sum += sheet.number(kDirectionRow, TechColumn(j));
-      for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r) sum += sheet.number(r, TechColumn(j));
+      sum += sheet.number(kDirectionRow, techColumn(j));
+      for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r) sum += sheet.number(r, techColumn(j));
     }
     benchmark::DoNotOptimize(sum);
   }

@@ -10,7 +10,7 @@ namespace {
 
 // "config.ini" beside the program, or in the user's configuration folder when
 // the program's folder cannot be written (an installed program).
-QString SettingsPath() {
+QString settingsPath() {
   const QString programFolder = QCoreApplication::applicationDirPath();
   const QFileInfo folder(programFolder);
   if (folder.isWritable()) return programFolder + "/config.ini";
@@ -22,10 +22,10 @@ QString SettingsPath() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::uint32_t startTick = vlq::Clock::System().tick();
+  const std::uint32_t startTick = vlq::Clock::system().tick();
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
-  vlq::SettingsFile settings(SettingsPath().toStdString());
+  vlq::SettingsFile settings(settingsPath().toStdString());
   vlq::ui::MainWindow window(settings, startTick);
   window.show();
   return app.exec();

@@ -7,11 +7,11 @@ namespace {
 // coordinate must; only the enlargement goes through a double.
 constexpr double kEnlargement = 2.6;
 
-int Enlarge(int length) { return static_cast<int>(length * kEnlargement); }
+int enlarge(int length) { return static_cast<int>(length * kEnlargement); }
 
 }  // namespace
 
-ChartPlaces PlaceCharts(const ChartFrame& f, ChartView view) {
+ChartPlaces placeCharts(const ChartFrame& f, ChartView view) {
   const int canvasRight = f.canvasLeft + f.canvasWidth;
   const int halfCanvas = f.canvasHeight / 2;
   ChartRect customer;
@@ -25,8 +25,8 @@ ChartPlaces PlaceCharts(const ChartFrame& f, ChartView view) {
     case ChartView::Enlarged: {
       // Size first: the place centres that size on the screen, the customer
       // chart just above the middle line and the technical one just below.
-      customer.width = Enlarge(f.gridWidth - canvasRight - 1);
-      customer.height = Enlarge(halfCanvas);
+      customer.width = enlarge(f.gridWidth - canvasRight - 1);
+      customer.height = enlarge(halfCanvas);
       customer.left = (f.screenWidth - customer.width) / 2;
       customer.top = f.screenHeight / 2 - customer.height;
       ChartRect technical = customer;
@@ -39,7 +39,7 @@ ChartPlaces PlaceCharts(const ChartFrame& f, ChartView view) {
   return {customer, technical};
 }
 
-ChartFontSizes ChartFonts(ChartView view) {
+ChartFontSizes chartFonts(ChartView view) {
   return view == ChartView::Enlarged ? ChartFontSizes{13, 11} : ChartFontSizes{8, 7};
 }
 

@@ -32,7 +32,7 @@ struct ChartPlaces {
   bool operator==(const ChartPlaces&) const = default;
 };
 
-ChartPlaces PlaceCharts(const ChartFrame& frame, ChartView view);
+ChartPlaces placeCharts(const ChartFrame& frame, ChartView view);
 
 // Point sizes of a chart's two fonts: the title and the axis texts.
 struct ChartFontSizes {
@@ -41,6 +41,6 @@ struct ChartFontSizes {
   bool operator==(const ChartFontSizes&) const = default;
 };
 
-ChartFontSizes ChartFonts(ChartView view);
+ChartFontSizes chartFonts(ChartView view);
 
 }  // namespace vlq

@@ -7,7 +7,7 @@ namespace vlq {
 
 using namespace region;
 
-void FeedChartPoints(Workbench& bench) {
+void feedChartPoints(Workbench& bench) {
   const Sheet& sheet = bench.sheet;
   const auto& labels = bench.labels;
   Chart& customer = bench.charts[Workbench::kCustomerChart];
@@ -16,17 +16,17 @@ void FeedChartPoints(Workbench& bench) {
   technical.title = labels[30].caption + (bench.isEnglish() ? " " : "") + labels[31].caption;
   for (int k = 0; k < 3; ++k) {
     const std::string& name = sheet.text(kFirstTechRatingRow + k, kTextColumn);
-    customer.points[k] = {name, sheet.number(kSatisfactionRow, SatisfactionColumn(k + 1))};
+    customer.points[k] = {name, sheet.number(kSatisfactionRow, satisfactionColumn(k + 1))};
     technical.points[k] = {name, sheet.number(kFirstTechRatingRow + k, kEvaluationColumn)};
   }
-  customer.points[3] = {labels[25].caption, sheet.number(kSatisfactionRow, SatisfactionColumn(4))};
+  customer.points[3] = {labels[25].caption, sheet.number(kSatisfactionRow, satisfactionColumn(4))};
   technical.points[3] = {sheet.text(kDesignTargetRow, kTextColumn), sheet.number(kDesignTargetRow, kEvaluationColumn)};
   bench.refresh(kRefreshCharts);
 }
 
 void FeedCharts(Workbench& bench) {
   bench.chartsVisible = bench.menus.showChart;
-  FeedChartPoints(bench);
+  feedChartPoints(bench);
 }
 
 void OnChartDoubleClicked(Workbench& bench) {

@@ -6,8 +6,8 @@ namespace vlq {
 class Workbench;
 
 // Titles and points of both charts from the sheet and the labels.
-void FeedChartPoints(Workbench& bench);
-// FeedChartPoints, then both charts shown or hidden by View > Display chart.
+void feedChartPoints(Workbench& bench);
+// feedChartPoints, then both charts shown or hidden by View > Display chart.
 void FeedCharts(Workbench& bench);
 // A double click on either chart toggles both between the small and the enlarged view.
 void OnChartDoubleClicked(Workbench& bench);

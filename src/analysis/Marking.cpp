@@ -19,7 +19,7 @@ struct Side {
   int total = 0;  // whole number: the fraction is dropped after every addition
   void add(double weight) {
     weights.push_back(static_cast<float>(weight));
-    total = Truncate(total + weight);
+    total = truncated(total + weight);
   }
   // The first three after sorting; fewer when the side has fewer weights.
   std::vector<float> markingValues(MarkKind kind) {
@@ -33,30 +33,30 @@ struct Side {
   }
 };
 
-bool Matches(const std::vector<float>& values, double weight) {
+bool matches(const std::vector<float>& values, double weight) {
   return std::find(values.begin(), values.end(), static_cast<float>(weight)) != values.end();
 }
 
-void PaintCustomerRow(Sheet& sheet, int r, Rgb colour) {
+void paintCustomerRow(Sheet& sheet, int r, Rgb colour) {
   for (int c : {kTextColumn, kAbsoluteColumn, kRelativeColumn}) sheet.setForeground({r, c, r, c}, colour);
 }
 
-void PaintTechnical(Workbench& bench, int j, Rgb colour) {
-  const int c = TechColumn(j);
+void paintTechnical(Workbench& bench, int j, Rgb colour) {
+  const int c = techColumn(j);
   bench.sheet.setForeground({kTechAbsoluteRow, c, kTechRelativeRow, c}, colour);
   bench.labels[j + 1].textColour = colour;
 }
 
 }  // namespace
 
-void MarkWeights(Workbench& bench, MarkKind kind) {
+void markWeights(Workbench& bench, MarkKind kind) {
   Sheet& sheet = bench.sheet;
   Side customer;
   for (int i = 1; i <= kCustomerCount; ++i)
-    if (!sheet.text(CustomerRow(i), kTextColumn).empty()) customer.add(sheet.number(CustomerRow(i), kAbsoluteColumn));
+    if (!sheet.text(customerRow(i), kTextColumn).empty()) customer.add(sheet.number(customerRow(i), kAbsoluteColumn));
   Side technical;
   for (int j = 1; j <= kTechnicalCount; ++j)
-    if (!sheet.text(kNameRow, TechColumn(j)).empty()) technical.add(sheet.number(kTechAbsoluteRow, TechColumn(j)));
+    if (!sheet.text(kNameRow, techColumn(j)).empty()) technical.add(sheet.number(kTechAbsoluteRow, techColumn(j)));
   const std::vector<float> customerValues = customer.markingValues(kind);
   const std::vector<float> technicalValues = technical.markingValues(kind);
 
@@ -73,16 +73,16 @@ void MarkWeights(Workbench& bench, MarkKind kind) {
     own = true;
     other = false;
     for (int i = 1; i <= kCustomerCount; ++i) {
-      const int r = CustomerRow(i);
-      PaintCustomerRow(sheet, r, Matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
+      const int r = customerRow(i);
+      paintCustomerRow(sheet, r, matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
     }
   }
   if (technical.total > 0) {
     own = true;
     other = false;
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      const bool marked = Matches(technicalValues, sheet.number(kTechAbsoluteRow, TechColumn(j)));
-      PaintTechnical(bench, j, marked ? colour::kRed : colour::kBlack);
+      const bool marked = matches(technicalValues, sheet.number(kTechAbsoluteRow, techColumn(j)));
+      paintTechnical(bench, j, marked ? colour::kRed : colour::kBlack);
     }
     bench.refresh(kRefreshLabels);
   }
@@ -97,8 +97,8 @@ void ResetAnalysisMarks(Workbench& bench) {
   bench.menus.markTop3 = false;
   bench.menus.markLast3 = false;
   Sheet::Batch batch(bench.sheet);
-  for (int i = 1; i <= kCustomerCount; ++i) PaintCustomerRow(bench.sheet, CustomerRow(i), colour::kBlack);
-  for (int j = 1; j <= kTechnicalCount; ++j) PaintTechnical(bench, j, colour::kBlack);
+  for (int i = 1; i <= kCustomerCount; ++i) paintCustomerRow(bench.sheet, customerRow(i), colour::kBlack);
+  for (int j = 1; j <= kTechnicalCount; ++j) paintTechnical(bench, j, colour::kBlack);
   bench.refresh(kRefreshMenus | kRefreshLabels);
 }
 

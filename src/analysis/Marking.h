@@ -8,7 +8,7 @@ class Workbench;
 
 enum class MarkKind { Top3, Last3 };
 
-void MarkWeights(Workbench& bench, MarkKind kind);
+void markWeights(Workbench& bench, MarkKind kind);
 // Removes every mark and unchecks both menu items.
 void ResetAnalysisMarks(Workbench& bench);
 

@@ -5,7 +5,7 @@
 
 namespace vlq {
 
-Clock Clock::System() {
+Clock Clock::system() {
   Clock clock;
   clock.tick = [] {
     using namespace std::chrono;
@@ -21,7 +21,7 @@ Clock Clock::System() {
   return clock;
 }
 
-std::string ClockText(const std::tm& t) {
+std::string clockText(const std::tm& t) {
   char text[48];
   std::snprintf(text, sizeof text, "%d/%d/%d  %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                 t.tm_min, t.tm_sec);

@@ -11,10 +11,10 @@ namespace vlq {
 struct Clock {
   std::function<std::uint32_t()> tick;  // milliseconds since some fixed start
   std::function<std::tm()> localTime;
-  static Clock System();
+  static Clock system();
 };
 
 // Status pane 3: year/month/day without leading zeros, two blanks, hh:mm:ss.
-std::string ClockText(const std::tm& time);
+std::string clockText(const std::tm& time);
 
 }  // namespace vlq

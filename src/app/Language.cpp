@@ -10,7 +10,7 @@
 
 namespace vlq {
 
-void SwitchLanguage(Workbench& bench, Language language) {
+void switchLanguage(Workbench& bench, Language language) {
   const Language other = Other(language);
   bench.setLanguage(language);
 
@@ -18,7 +18,7 @@ void SwitchLanguage(Workbench& bench, Language language) {
   bench.setStatusText(1, "");
   if (std::string pane = bench.statusText(2); !pane.empty()) {
     const auto relabel = [&](TextId keyword, TextId prefix) {
-      if (pane.find(Tr(keyword, other)) != std::string::npos && pane.size() >= 8) {
+      if (pane.find(translate(keyword, other)) != std::string::npos && pane.size() >= 8) {
         pane = bench.tr(prefix) + pane.substr(pane.size() - 8);
       }
     };
@@ -33,12 +33,12 @@ void SwitchLanguage(Workbench& bench, Language language) {
 
   const bool modified = bench.isModified();
   std::string title = bench.title();
-  if (title.empty() || title.find(Tr(TextId::UntitledName, other)) != std::string::npos ||
-      title.find(Tr(TextId::UntitledName, language)) != std::string::npos) {
+  if (title.empty() || title.find(translate(TextId::UntitledName, other)) != std::string::npos ||
+      title.find(translate(TextId::UntitledName, language)) != std::string::npos) {
     title = bench.untitledTitle() + (modified ? "*" : "");
   } else {
-    const std::string otherPrefix = Workbench::TitlePrefix(other);
-    if (title.starts_with(otherPrefix)) title = Workbench::TitlePrefix(language) + title.substr(otherPrefix.size());
+    const std::string otherPrefix = Workbench::titlePrefix(other);
+    if (title.starts_with(otherPrefix)) title = Workbench::titlePrefix(language) + title.substr(otherPrefix.size());
   }
   bench.setTitle(title);
 
@@ -52,7 +52,7 @@ void SwitchLanguage(Workbench& bench, Language language) {
   labels[30].caption = bench.tr(TextId::LabelTechnical);
   labels[31].caption = bench.tr(TextId::LabelEvaluation);
 
-  FeedChartPoints(bench);
+  feedChartPoints(bench);
   bench.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
 }
 

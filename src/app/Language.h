@@ -8,6 +8,6 @@ namespace vlq {
 class Workbench;
 
 // Every language-dependent text of the window in `language` (also run once at start-up).
-void SwitchLanguage(Workbench& bench, Language language);
+void switchLanguage(Workbench& bench, Language language);
 
 }  // namespace vlq

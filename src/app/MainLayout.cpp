@@ -2,7 +2,7 @@
 
 namespace vlq {
 
-MainLayout ComputeMainLayout(const ScreenMetrics& m) {
+MainLayout computeMainLayout(const ScreenMetrics& m) {
   MainLayout l;
   l.window = {0, 0, m.screenWidth, m.screenHeight};
   const int gridWidth = m.screenWidth - m.frameWidth - MainLayout::kGridLeft;
@@ -27,13 +27,13 @@ MainLayout ComputeMainLayout(const ScreenMetrics& m) {
   return l;
 }
 
-Rect CaptionLabelRect(int label, int x, int y, int w, int h) {
+Rect captionLabelRect(int label, int x, int y, int w, int h) {
   if (label <= 29) return {x + (3 * label + 14) * w, y + h + 1, 3 * w - 1, 6 * h - 1};
   const int left = label == 30 ? x + 83 * w : x + static_cast<int>(84.5 * w);
   return {left, y + 24 * h + 2, 2 * w - 5, 4 * h - 5};
 }
 
-ToolbarRow ComputeToolbarRow(bool english) {
+ToolbarRow computeToolbarRow(bool english) {
   ToolbarRow row;
   const int captionWidth = english ? 125 : 108;
   row.caption = {138, 2, captionWidth, 20};

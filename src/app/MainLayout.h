@@ -44,11 +44,11 @@ struct MainLayout {
   int statusPaneWidth[4] = {205, 300, 0, 120};
 };
 
-MainLayout ComputeMainLayout(const ScreenMetrics& metrics);
+MainLayout computeMainLayout(const ScreenMetrics& metrics);
 
 // Caption label k (1..31) over the sheet whose top-left corner is (x, y), placed
 // while every column is w wide and every row h high.
-Rect CaptionLabelRect(int label, int x, int y, int w, int h);
+Rect captionLabelRect(int label, int x, int y, int w, int h);
 
 // The autosave caption, the interval box, the short line after it and the
 // toolbar underline follow the caption's width, which depends on the language.
@@ -58,6 +58,6 @@ struct ToolbarRow {
   Rect shortLine;
   Rect underline;
 };
-ToolbarRow ComputeToolbarRow(bool english);
+ToolbarRow computeToolbarRow(bool english);
 
 }  // namespace vlq

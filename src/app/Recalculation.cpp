@@ -14,16 +14,16 @@ using namespace region;
 bool ValidateSheet(Workbench& bench) {
   Sheet& sheet = bench.sheet;
   Sheet::Batch batch(sheet);
-  const std::optional<RuleFailure> failure = CheckInputRegions(sheet);
+  const std::optional<RuleFailure> failure = checkInputRegions(sheet);
   if (!failure) return true;
   // Show the colours painted so far while the message is up.
   sheet.flush();
-  bench.message(RuleMessage(failure->rule), MessageIcon::Stop);
+  bench.message(ruleMessage(failure->rule), MessageIcon::Stop);
   const CellPos at = failure->cell;
   // Only the cell being edited has a known previous text; any other rejected
   // cell (e.g. read from a file) goes back to its region's default.
   sheet.setText(at.row, at.column,
-                at == bench.edit.previousCell ? bench.edit.previousCellText : RegionDefault(at.row, at.column));
+                at == bench.edit.previousCell ? bench.edit.previousCellText : regionDefault(at.row, at.column));
   return false;
 }
 
@@ -39,10 +39,10 @@ bool Recalculate(Workbench& bench) {
     }
   }
   if (!bench.nameSyncFromLabels) bench.refresh(kRefreshLabels);
-  const MatrixInputs inputs = ReadInputs(sheet);
-  bench.columnRelationSum = SumRelations(inputs);
+  const MatrixInputs inputs = readInputs(sheet);
+  bench.columnRelationSum = sumRelations(inputs);
   if (!ValidateSheet(bench)) return false;
-  ComputeResults(sheet, inputs, bench.columnRelationSum);
+  computeResults(sheet, inputs, bench.columnRelationSum);
   FeedCharts(bench);
   return true;
 }

@@ -8,12 +8,12 @@
 
 namespace vlq {
 
-void StartUp(Workbench& bench, std::uint32_t startTick) {
+void startUp(Workbench& bench, std::uint32_t startTick) {
   Workbench::RefreshBatch batch(bench);
   bench.operationStartTick = startTick;
   bench.nameSyncFromLabels = true;
-  bench.history.Clear();
-  bench.lines.HideAll();
+  bench.history.clear();
+  bench.lines.hideAll();
   bench.sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, colour::kWhite);
   ApplyStoredTheme(bench);
   bench.menus.showChart = true;
@@ -22,7 +22,7 @@ void StartUp(Workbench& bench, std::uint32_t startTick) {
   bench.toolbarEnabled[kSaveButton] = false;
   for (int k = 2; k <= 24; ++k) bench.labels[k].caption.clear();
   LayoutSheet(bench.sheet);
-  SwitchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
+  switchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
   MarkReadOnlyCells(bench.sheet);
   bench.setStatusText(0, bench.tr(TextId::Welcome));
   bench.ShowTimingMessage(Operation::Booting);

@@ -10,6 +10,6 @@ class Workbench;
 // Runs after the window has laid out its controls: theme, menus, sheet
 // layout, language, read-only cells and the status texts. `startTick` is when
 // the program began.
-void StartUp(Workbench& bench, std::uint32_t startTick);
+void startUp(Workbench& bench, std::uint32_t startTick);
 
 }  // namespace vlq

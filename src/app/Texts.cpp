@@ -15,10 +15,10 @@ constexpr Entry kTable[] = {
 static_assert(std::size(kTable) == static_cast<std::size_t>(TextId::Count));
 }  // namespace
 
-std::string_view Tr(TextId id, Language language) {
-  return language == Language::English ? TrEnglish(id) : TrChinese(id);
+std::string_view translate(TextId id, Language language) {
+  return language == Language::English ? trEnglish(id) : trChinese(id);
 }
-std::string_view TrEnglish(TextId id) { return kTable[static_cast<int>(id)].english; }
-std::string_view TrChinese(TextId id) { return kTable[static_cast<int>(id)].chinese; }
+std::string_view trEnglish(TextId id) { return kTable[static_cast<int>(id)].english; }
+std::string_view trChinese(TextId id) { return kTable[static_cast<int>(id)].chinese; }
 
 }  // namespace vlq

@@ -174,10 +174,10 @@ enum class TextId {
 };
 
 // The text of `id` in `language`.
-std::string_view Tr(TextId id, Language language);
+std::string_view translate(TextId id, Language language);
 // Both columns at once, for code that must recognise a text of the other language.
-std::string_view TrEnglish(TextId id);
-std::string_view TrChinese(TextId id);
+std::string_view trEnglish(TextId id);
+std::string_view trChinese(TextId id);
 
 inline Language Other(Language language) {
   return language == Language::English ? Language::Chinese : Language::English;

@@ -7,7 +7,7 @@
 
 namespace vlq {
 
-Rgb ThemeColour(Theme theme) {
+Rgb themeColour(Theme theme) {
   switch (theme) {
     case Theme::Blue: return 0x0088FF;
     case Theme::Green: return 0x80E000;
@@ -17,7 +17,7 @@ Rgb ThemeColour(Theme theme) {
   return 0x808080;
 }
 
-Rgb ThemeTint(Theme theme) {
+Rgb themeTint(Theme theme) {
   switch (theme) {
     case Theme::Blue: return 0x0088FF;
     case Theme::Green: return 0x80E000;
@@ -28,25 +28,25 @@ Rgb ThemeTint(Theme theme) {
 }
 
 namespace {
-void ShowTheme(Workbench& bench, Theme theme) {
+void showTheme(Workbench& bench, Theme theme) {
   bench.menus.theme = theme;
   bench.refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
 }
 }  // namespace
 
 void ApplyTheme(Workbench& bench, Theme theme) {
-  ShowTheme(bench, theme);
+  showTheme(bench, theme);
   bench.settings().write("Theme", std::to_string(static_cast<int>(theme)));
 }
 
 void ApplyStoredTheme(Workbench& bench) {
   const std::string stored = bench.settings().read("Theme");
   if (stored.empty() || stored == "3") {
-    ShowTheme(bench, Theme::Grey);
+    showTheme(bench, Theme::Grey);
   } else if (stored == "1") {
-    ShowTheme(bench, Theme::Blue);
+    showTheme(bench, Theme::Blue);
   } else if (stored == "2") {
-    ShowTheme(bench, Theme::Green);
+    showTheme(bench, Theme::Green);
   }
 }
 

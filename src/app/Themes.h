@@ -10,9 +10,9 @@ class Workbench;
 enum class Theme { None = 0, Blue = 1, Green = 2, Grey = 3 };
 
 // Line colour of the highlight lines and of the current cell's frame and text.
-Rgb ThemeColour(Theme theme);
+Rgb themeColour(Theme theme);
 // Background of a caption label while its caption is being edited.
-Rgb ThemeTint(Theme theme);
+Rgb themeTint(Theme theme);
 
 // Theme menu commands: checks the item, applies the look, stores the choice.
 void ApplyTheme(Workbench& bench, Theme theme);

@@ -34,12 +34,12 @@ void Workbench::setStatusText(int pane, std::string text) {
   shell_.setStatusText(pane, panes_[pane]);
 }
 
-std::string Workbench::TitlePrefix(Language language) {
-  return std::string(Tr(TextId::TitleOpen, language)) + std::string(kProgramVersion) +
-         std::string(Tr(TextId::TitleClose, language));
+std::string Workbench::titlePrefix(Language language) {
+  return std::string(translate(TextId::TitleOpen, language)) + std::string(kProgramVersion) +
+         std::string(translate(TextId::TitleClose, language));
 }
 
-std::string Workbench::untitledTitle() const { return TitlePrefix(language_) + "- " + tr(TextId::UntitledName); }
+std::string Workbench::untitledTitle() const { return titlePrefix(language_) + "- " + tr(TextId::UntitledName); }
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
@@ -62,7 +62,7 @@ std::string Workbench::TimingMessage(Operation operation) const {
       TextId::TimeSave,     TextId::TimeSaveAs,      TextId::TimeClearRow,    TextId::TimeClearColumn,
       TextId::TimeDeleteRow, TextId::TimeDeleteColumn, TextId::TimeSnapshot,  TextId::TimeExample};
   const std::uint32_t elapsed = clock_.tick() - operationStartTick;
-  return tr(kPrefix[static_cast<int>(operation)]) + WriteNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
+  return tr(kPrefix[static_cast<int>(operation)]) + writeNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
 }
 
 void Workbench::ShowTimingMessage(Operation operation) { setStatusText(1, TimingMessage(operation)); }

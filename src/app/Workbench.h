@@ -65,7 +65,7 @@ class Workbench {
   static constexpr int kCustomerChart = 0;
   static constexpr int kTechnicalChart = 1;
 
-  Workbench(Shell& shell, Settings& settings, Clock clock = Clock::System());
+  Workbench(Shell& shell, Settings& settings, Clock clock = Clock::system());
 
   Shell& shell() { return shell_; }
   Settings& settings() { return settings_; }
@@ -101,7 +101,7 @@ class Workbench {
 
   Language language() const { return language_; }
   bool isEnglish() const { return language_ == Language::English; }
-  std::string tr(TextId id) const { return std::string(Tr(id, language_)); }
+  std::string tr(TextId id) const { return std::string(translate(id, language_)); }
 
   // Title and status panes: kept here and shown through the shell.
   const std::string& title() const { return title_; }
@@ -110,7 +110,7 @@ class Workbench {
   const std::string& statusText(int pane) const { return panes_[pane]; }
   void setStatusText(int pane, std::string text);
   // What every window title starts with: "Velquor (VLQ  v3.3) " / "Velquor（VLQ  v3.3）".
-  static std::string TitlePrefix(Language language);
+  static std::string titlePrefix(Language language);
   std::string untitledTitle() const;
   std::string cellPositionText() const { return cellPosition_; }
 
@@ -136,11 +136,11 @@ class Workbench {
   // The grid's current cell as shown in the cell position box.
   void setCellPositionText(std::string text);
 
-  void StartOperation() { operationStartTick = clock_.tick(); }
+  void startOperation() { operationStartTick = clock_.tick(); }
   void ShowTimingMessage(Operation operation);
   std::string TimingMessage(Operation operation) const;
 
-  // The interface language; what it changes on screen is SwitchLanguage's business.
+  // The interface language; what it changes on screen is switchLanguage's business.
   void setLanguage(Language language) { language_ = language; }
 
   // Text of the autosave interval box; changing it restarts or stops the autosave.

@@ -4,6 +4,6 @@
 
 namespace vlq {
 
-void OnClockTick(Workbench& bench) { bench.setStatusText(3, ClockText(bench.clock().localTime())); }
+void onClockTick(Workbench& bench) { bench.setStatusText(3, clockText(bench.clock().localTime())); }
 
 }  // namespace vlq

@@ -6,6 +6,6 @@ namespace vlq {
 class Workbench;
 
 // Every second: the local date and time in pane 3.
-void OnClockTick(Workbench& bench);
+void onClockTick(Workbench& bench);
 
 }  // namespace vlq

@@ -19,21 +19,21 @@ using namespace region;
 namespace {
 
 // "Last time (Manual): " and the time of day as hh:mm:ss.
-std::string ManualSaveText(const Workbench& bench) {
+std::string manualSaveText(const Workbench& bench) {
   const std::tm now = bench.clock().localTime();
   char time[48];
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
   return bench.tr(TextId::SavedManual) + time;
 }
 
-void ShowFailure(Workbench& bench, TextId text, const std::string& path) {
+void showFailure(Workbench& bench, TextId text, const std::string& path) {
   bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(text) + "\n" + path, MessageIcon::Stop,
                             MessageButtons::Ok);
 }
 
 // The save prompt of a command that drops the document. True when it may go
 // on: there were no changes, or they were saved, or the user dropped them.
-bool SettleChanges(Workbench& bench) {
+bool settleChanges(Workbench& bench) {
   if (!bench.isModified()) return true;
   switch (bench.message(TextId::SavePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
     case Answer::Yes:
@@ -46,8 +46,8 @@ bool SettleChanges(Workbench& bench) {
 }
 
 // Undo steps belong to the document they were made in.
-void ForgetHistory(Workbench& bench) {
-  bench.history.Clear();
+void forgetHistory(Workbench& bench) {
+  bench.history.clear();
   bench.refresh(kRefreshMenus);
   SyncUndoRedoButtons(bench);
   // The text kept for a rejected value came from the old document too.
@@ -58,16 +58,16 @@ void ForgetHistory(Workbench& bench) {
 // Writes the document to `path`. Success shows the title without "*", the
 // timing, the save time and the message, and turns Save off; a failure shows
 // its message and changes nothing else.
-bool SaveTo(Workbench& bench, const std::string& path, Operation operation) {
-  bench.StartOperation();
+bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
+  bench.startOperation();
   if (!WriteProjectFile(bench, path)) {
-    ShowFailure(bench, TextId::SaveFailed, path);
+    showFailure(bench, TextId::SaveFailed, path);
     return false;
   }
-  bench.setTitle(TitleForFile(bench, path));
+  bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
   bench.ShowTimingMessage(operation);
-  bench.setStatusText(2, ManualSaveText(bench));
+  bench.setStatusText(2, manualSaveText(bench));
   bench.toolbarEnabled[3] = false;
   bench.refresh(kRefreshToolbar);
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
@@ -75,15 +75,15 @@ bool SaveTo(Workbench& bench, const std::string& path, Operation operation) {
 }
 
 // Whether the program may end: the quit confirmation, or the save prompt.
-bool ConfirmEnd(Workbench& bench) {
-  if (bench.isModified()) return SettleChanges(bench);
+bool confirmEnd(Workbench& bench) {
+  if (bench.isModified()) return settleChanges(bench);
   return bench.message(TextId::QuitConfirm, MessageIcon::Warning, MessageButtons::OkCancel) == Answer::Ok;
 }
 
 }  // namespace
 
-std::string TitleForFile(const Workbench& bench, const std::string& path) {
-  return Workbench::TitlePrefix(bench.language()) + "- " + path;
+std::string titleForFile(const Workbench& bench, const std::string& path) {
+  return Workbench::titlePrefix(bench.language()) + "- " + path;
 }
 
 void ResetSheet(Workbench& bench) {
@@ -95,16 +95,16 @@ void ResetSheet(Workbench& bench) {
   // The names and their copies in sheet row 1, which an undo reads the labels back from.
   for (int label = 2; label <= 24; ++label) {
     bench.labels[label].caption.clear();
-    sheet.setText(kNameRow, LabelColumn(label), "");
+    sheet.setText(kNameRow, labelColumn(label), "");
   }
   for (int k = 1; k <= kTechnicalCount; ++k) {
-    const int c = TechColumn(k);
+    const int c = techColumn(k);
     sheet.setText(kDirectionRow, c, "");
     for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) sheet.setText(r, c, "");
     for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r) sheet.setText(r, c, "");
   }
   for (int j = 1; j <= kCustomerCount; ++j) {
-    const int r = CustomerRow(j);
+    const int r = customerRow(j);
     for (int c : {kTextColumn, kImportanceColumn, kRatingAColumn, kRatingBColumn, kOwnColumn, kTargetColumn})
       sheet.setText(r, c, "");
     sheet.setText(r, kSalesPointColumn, "1");
@@ -114,20 +114,20 @@ void ResetSheet(Workbench& bench) {
 }
 
 void NewDocument(Workbench& bench) {
-  if (!SettleChanges(bench)) return;
-  bench.StartOperation();
-  HideHighlightLines(bench);
+  if (!settleChanges(bench)) return;
+  bench.startOperation();
+  hideHighlightLines(bench);
   bench.setAutosaveInterval("");
   bench.currentPath.clear();
   ResetAnalysisMarks(bench);
   bench.setTitle(bench.untitledTitle());
   bench.shell().setBusy(true);
   CloseAllCorrelationsIfOpen(bench);
-  ForgetHistory(bench);
+  forgetHistory(bench);
   {
     Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
-    bench.roof.ClearAll();
+    bench.roof.clearAll();
     bench.refresh(kRefreshRoof);
     ResetSheet(bench);
     Recalculate(bench);
@@ -141,12 +141,12 @@ void NewDocument(Workbench& bench) {
 }
 
 void OpenDocument(Workbench& bench) {
-  if (!SettleChanges(bench)) return;
+  if (!settleChanges(bench)) return;
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Open, bench.lastChosenFile);
   if (!chosen) return;
   const std::string path = *chosen;
   bench.lastChosenFile = path;
-  bench.StartOperation();
+  bench.startOperation();
   bench.shell().setBusy(true);
   {
     Workbench::RefreshBatch refresh(bench);
@@ -154,13 +154,13 @@ void OpenDocument(Workbench& bench) {
     // Read before anything changes, so a file that cannot be read leaves the document as it was.
     if (!ReadProjectFile(bench, path)) {
       bench.shell().setBusy(false);
-      ShowFailure(bench, TextId::OpenFailed, path);
+      showFailure(bench, TextId::OpenFailed, path);
       return;
     }
     ResetAnalysisMarks(bench);
     CloseAllCorrelationsIfOpen(bench);
-    ForgetHistory(bench);
-    bench.setTitle(TitleForFile(bench, path));
+    forgetHistory(bench);
+    bench.setTitle(titleForFile(bench, path));
     bench.currentPath = path;
     Recalculate(bench);
     bench.toolbarEnabled[3] = false;
@@ -173,22 +173,22 @@ void OpenDocument(Workbench& bench) {
 
 bool SaveDocument(Workbench& bench) {
   if (bench.currentPath.empty()) return SaveDocumentAs(bench);
-  return SaveTo(bench, bench.currentPath, Operation::SaveFile);
+  return saveTo(bench, bench.currentPath, Operation::SaveFile);
 }
 
 bool SaveDocumentAs(Workbench& bench) {
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Save, bench.lastChosenFile);
   if (!chosen) return false;
   bench.lastChosenFile = *chosen;
-  return SaveTo(bench, *chosen, Operation::SaveAs);
+  return saveTo(bench, *chosen, Operation::SaveAs);
 }
 
-bool OnCloseRequest(Workbench& bench) {
-  if (!ConfirmEnd(bench)) return false;
+bool onCloseRequest(Workbench& bench) {
+  if (!confirmEnd(bench)) return false;
   bench.shell().quit();
   return true;
 }
 
-void ExitProgram(Workbench& bench) { OnCloseRequest(bench); }
+void ExitProgram(Workbench& bench) { onCloseRequest(bench); }
 
 }  // namespace vlq

@@ -21,12 +21,12 @@ bool SaveDocumentAs(Workbench& bench);
 void ExitProgram(Workbench& bench);
 // The close box: the same questions as Exit. True when the program ends (the
 // shell has been told to quit then); false when it keeps running.
-bool OnCloseRequest(Workbench& bench);
+bool onCloseRequest(Workbench& bench);
 
 // Empties every input, name and pen; sales points back to "1"; charts hidden.
 void ResetSheet(Workbench& bench);
 
 // The window title of a document stored at `path`, in the current language.
-std::string TitleForFile(const Workbench& bench, const std::string& path);
+std::string titleForFile(const Workbench& bench, const std::string& path);
 
 }  // namespace vlq

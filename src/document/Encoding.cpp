@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";       // U+FFFD
 constexpr std::string_view kReplacementGb18030 = "\x84\x31\xA4\x37";  // U+FFFD
 
-bool IsAscii(std::string_view text) {
+bool isAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
 }
 
@@ -30,7 +30,7 @@ class Converter {
 
   std::string convert(std::string_view in) {
     // Both encodings leave ASCII as it is, and most cell texts are ASCII.
-    if (IsAscii(in) || !valid()) return std::string(in);
+    if (isAscii(in) || !valid()) return std::string(in);
     ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out(in.size() * 2 + 8, '\0');
     std::size_t used = 0;
@@ -70,12 +70,12 @@ class Converter {
 
 }  // namespace
 
-std::string Utf8ToGb18030(std::string_view utf8) {
+std::string utf8ToGb18030(std::string_view utf8) {
   thread_local Converter converter("GB18030", "UTF-8", kReplacementGb18030);
   return converter.convert(utf8);
 }
 
-std::string Gb18030ToUtf8(std::string_view gb18030) {
+std::string gb18030ToUtf8(std::string_view gb18030) {
   thread_local Converter converter("UTF-8", "GB18030", kReplacementUtf8);
   return converter.convert(gb18030);
 }

@@ -11,7 +11,7 @@ namespace vlq {
 
 // A byte sequence that the source encoding does not allow becomes U+FFFD and
 // the conversion goes on with the next byte: a damaged file still loads.
-std::string Utf8ToGb18030(std::string_view utf8);
-std::string Gb18030ToUtf8(std::string_view gb18030);
+std::string utf8ToGb18030(std::string_view utf8);
+std::string gb18030ToUtf8(std::string_view gb18030);
 
 }  // namespace vlq

@@ -13,28 +13,28 @@ namespace vlq {
 
 namespace {
 
-char Lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
+char lowerChar(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
+bool equalNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
+    if (lowerChar(a[i]) != lowerChar(b[i])) return false;
   return true;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
   return s;
 }
 
 // The name of a "[section]" line, or nothing.
-std::optional<std::string_view> SectionName(std::string_view line) {
-  line = Trim(line);
+std::optional<std::string_view> sectionName(std::string_view line) {
+  line = trim(line);
   if (line.size() < 2 || line.front() != '[') return std::nullopt;
   const std::size_t close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
-  return Trim(line.substr(1, close - 1));
+  return trim(line.substr(1, close - 1));
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
 bool IniFile::load(const std::string& path) {
   lines_.clear();
   bool missing = false;
-  const std::optional<std::string> bytes = ReadFileBytes(path, &missing);
+  const std::optional<std::string> bytes = readFileBytes(path, &missing);
   if (!bytes) return missing;
   parse(*bytes);
   return true;
@@ -63,15 +63,15 @@ void IniFile::parse(std::string_view bytes) {
 
 int IniFile::findSection(std::string_view section) const {
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionName(lines_[i]);
-    if (name && EqualNoCase(*name, section)) return static_cast<int>(i);
+    const auto name = sectionName(lines_[i]);
+    if (name && equalNoCase(*name, section)) return static_cast<int>(i);
   }
   return -1;
 }
 
 int IniFile::sectionEnd(int header) const {
   int end = header + 1;
-  while (end < static_cast<int>(lines_.size()) && !SectionName(lines_[end])) ++end;
+  while (end < static_cast<int>(lines_.size()) && !sectionName(lines_[end])) ++end;
   return end;
 }
 
@@ -81,7 +81,7 @@ int IniFile::findKey(int header, std::string_view key) const {
     const std::string_view line = lines_[i];
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    if (EqualNoCase(Trim(line.substr(0, eq)), key)) return i;
+    if (equalNoCase(trim(line.substr(0, eq)), key)) return i;
   }
   return -1;
 }
@@ -96,7 +96,7 @@ std::optional<std::string> IniFile::find(std::string_view section, std::string_v
 }
 
 namespace {
-std::string MakeEntry(std::string_view key, std::string_view value) {
+std::string makeEntry(std::string_view key, std::string_view value) {
   std::string entry;
   entry.reserve(key.size() + 1 + value.size());
   entry.append(key);
@@ -105,9 +105,9 @@ std::string MakeEntry(std::string_view key, std::string_view value) {
   return entry;
 }
 
-std::string LowerKey(std::string_view key) {
+std::string lowerKey(std::string_view key) {
   std::string lower(key);
-  for (char& ch : lower) ch = Lower(ch);
+  for (char& ch : lower) ch = lowerChar(ch);
   return lower;
 }
 }  // namespace
@@ -133,12 +133,12 @@ void IniFile::setAll(std::string_view section, const std::vector<std::pair<std::
   for (int i = header + 1; i < end; ++i) {
     const std::string_view line = lines_[i];
     const std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos) where.emplace(LowerKey(Trim(line.substr(0, eq))), i);
+    if (eq != std::string_view::npos) where.emplace(lowerKey(trim(line.substr(0, eq))), i);
   }
   std::vector<std::string> added;
   for (const auto& [key, value] : entries) {
-    const auto [it, isNew] = where.emplace(LowerKey(key), -1 - static_cast<int>(added.size()));
-    std::string entry = MakeEntry(key, value);
+    const auto [it, isNew] = where.emplace(lowerKey(key), -1 - static_cast<int>(added.size()));
+    std::string entry = makeEntry(key, value);
     if (isNew) {
       added.push_back(std::move(entry));
     } else if (it->second >= 0) {
@@ -149,7 +149,7 @@ void IniFile::setAll(std::string_view section, const std::vector<std::pair<std::
   }
   // After the section's last non-blank line, so a blank separator stays in place.
   int at = end;
-  while (at > header + 1 && Trim(lines_[at - 1]).empty()) --at;
+  while (at > header + 1 && trim(lines_[at - 1]).empty()) --at;
   lines_.insert(lines_.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
@@ -162,7 +162,7 @@ std::vector<std::pair<std::string_view, std::string_view>> IniFile::entries(std:
   for (int i = header + 1; i < end; ++i) {
     const std::string_view line = lines_[i];
     const std::size_t eq = line.find('=');
-    if (eq != std::string_view::npos) result.emplace_back(Trim(line.substr(0, eq)), line.substr(eq + 1));
+    if (eq != std::string_view::npos) result.emplace_back(trim(line.substr(0, eq)), line.substr(eq + 1));
   }
   return result;
 }
@@ -179,9 +179,9 @@ std::string IniFile::serialise() const {
   return out;
 }
 
-bool IniFile::save(const std::string& path) const { return WriteFileAtomically(path, serialise()); }
+bool IniFile::save(const std::string& path) const { return writeFileAtomically(path, serialise()); }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, bool* missing) {
+std::optional<std::string> readFileBytes(const std::string& path, bool* missing) {
   if (missing) *missing = false;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -210,7 +210,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, bool* missing)
   return bytes;
 }
 
-bool WriteFileAtomically(const std::string& linkPath, std::string_view bytes) {
+bool writeFileAtomically(const std::string& linkPath, std::string_view bytes) {
   // The rename must replace the file a link points to, not the link.
   std::string path = linkPath;
   if (char* resolved = ::realpath(linkPath.c_str(), nullptr)) {

@@ -53,9 +53,9 @@ class IniFile {
 };
 
 // Writes `bytes` to `path` through a temporary file and a rename.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The whole content of a regular file, or nothing when it cannot be read;
 // `missing` tells whether that is because it does not exist.
-std::optional<std::string> ReadFileBytes(const std::string& path, bool* missing = nullptr);
+std::optional<std::string> readFileBytes(const std::string& path, bool* missing = nullptr);
 
 }  // namespace vlq

@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kChecked = "真";
 constexpr std::string_view kUnchecked = "假";
 
-std::string LowerAscii(std::string_view text) {
+std::string lowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& ch : lower)
     if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
@@ -41,20 +41,20 @@ struct KeyTable {
   std::vector<Field> fields;
 
   void add(std::string key, Field field) {
-    lowerKeys.push_back(LowerAscii(key));
+    lowerKeys.push_back(lowerAscii(key));
     keys.push_back(std::move(key));
     fields.push_back(field);
   }
 };
 
-KeyTable BuildKeyTable() {
+KeyTable buildKeyTable() {
   KeyTable t;
   const auto n = [](int i) { return std::to_string(i); };
   for (int box = 1; box <= 3; ++box) t.add("cor" + n(box), {Field::Pen, box});
-  for (int k = 1; k <= kTechnicalCount; ++k) t.add("DI" + n(k), {Field::Cell, kDirectionRow, TechColumn(k)});
+  for (int k = 1; k <= kTechnicalCount; ++k) t.add("DI" + n(k), {Field::Cell, kDirectionRow, techColumn(k)});
   for (int k = 1; k <= kTechnicalCount; ++k) t.add("T" + n(k), {Field::Name, k + 1});
   for (int j = 1; j <= kCustomerCount; ++j) {
-    const int r = CustomerRow(j);
+    const int r = customerRow(j);
     t.add("C" + n(j), {Field::Cell, r, kTextColumn});
     t.add("CI" + n(j), {Field::Cell, r, kImportanceColumn});
     t.add("CCA" + n(j), {Field::Cell, r, kRatingAColumn});
@@ -62,7 +62,7 @@ KeyTable BuildKeyTable() {
     t.add("CS" + n(j), {Field::Cell, r, kOwnColumn});
     t.add("CT" + n(j), {Field::Cell, r, kTargetColumn});
     t.add("SP" + n(j), {Field::SalesPoint, r, kSalesPointColumn});
-    for (int k = 1; k <= kTechnicalCount; ++k) t.add("C" + n(j) + "T" + n(k), {Field::Cell, r, TechColumn(k)});
+    for (int k = 1; k <= kTechnicalCount; ++k) t.add("C" + n(j) + "T" + n(k), {Field::Cell, r, techColumn(k)});
   }
   t.add("CCA", {Field::Name, 22});
   t.add("CCB", {Field::Name, 23});
@@ -71,21 +71,21 @@ KeyTable BuildKeyTable() {
   t.add("TCB", {Field::Cell, kFirstTechRatingRow + 1, kTextColumn});
   t.add("TS", {Field::Cell, kFirstTechRatingRow + 2, kTextColumn});
   for (int k = 1; k <= kTechnicalCount; ++k) {
-    t.add("TCA" + n(k), {Field::Cell, kFirstTechRatingRow, TechColumn(k)});
-    t.add("TCB" + n(k), {Field::Cell, kFirstTechRatingRow + 1, TechColumn(k)});
-    t.add("TS" + n(k), {Field::Cell, kFirstTechRatingRow + 2, TechColumn(k)});
-    t.add("IT" + n(k), {Field::Cell, kDesignTargetRow, TechColumn(k)});
+    t.add("TCA" + n(k), {Field::Cell, kFirstTechRatingRow, techColumn(k)});
+    t.add("TCB" + n(k), {Field::Cell, kFirstTechRatingRow + 1, techColumn(k)});
+    t.add("TS" + n(k), {Field::Cell, kFirstTechRatingRow + 2, techColumn(k)});
+    t.add("IT" + n(k), {Field::Cell, kDesignTargetRow, techColumn(k)});
   }
   for (int m = 1; m <= kMarkCount; ++m) t.add("CORR" + n(m), {Field::Mark, m});
   return t;
 }
 
 const KeyTable& Keys() {
-  static const KeyTable table = BuildKeyTable();
+  static const KeyTable table = buildKeyTable();
   return table;
 }
 
-std::string FieldValue(const Workbench& bench, const Field& field) {
+std::string fieldValue(const Workbench& bench, const Field& field) {
   switch (field.kind) {
     case Field::Pen:
       return std::string(bench.roof.IsChecked(field.a) ? kChecked : kUnchecked);
@@ -103,7 +103,7 @@ std::string FieldValue(const Workbench& bench, const Field& field) {
   return {};
 }
 
-void ApplyField(Workbench& bench, const Field& field, const std::string& value) {
+void applyField(Workbench& bench, const Field& field, const std::string& value) {
   switch (field.kind) {
     case Field::Pen:
       bench.roof.SetChecked(field.a, value == kChecked);
@@ -113,12 +113,12 @@ void ApplyField(Workbench& bench, const Field& field, const std::string& value) 
       break;
     case Field::SalesPoint:
       // A zero, empty or non-numeric sales point leaves the cell's text alone.
-      if (std::fabs(ReadNumber(value)) > 0.0000001) bench.sheet.setText(field.a, field.b, value);
+      if (std::fabs(readNumber(value)) > 0.0000001) bench.sheet.setText(field.a, field.b, value);
       break;
     case Field::Name:
       bench.labels[field.a].caption = value;
       // Sheet row 1 keeps a copy of every name, under its label.
-      bench.sheet.setText(kNameRow, LabelColumn(field.a), value);
+      bench.sheet.setText(kNameRow, labelColumn(field.a), value);
       break;
     case Field::Mark: {
       // Only the letter at the end counts; the number in front is the writer's.
@@ -133,7 +133,7 @@ void ApplyField(Workbench& bench, const Field& field, const std::string& value) 
 
 }  // namespace
 
-const std::vector<std::string>& ProjectKeys() { return Keys().keys; }
+const std::vector<std::string>& projectKeys() { return Keys().keys; }
 
 bool WriteProjectFile(const Workbench& bench, const std::string& path) {
   IniFile file;
@@ -142,26 +142,26 @@ bool WriteProjectFile(const Workbench& bench, const std::string& path) {
   std::vector<std::pair<std::string, std::string>> entries;
   entries.reserve(table.keys.size());
   for (std::size_t i = 0; i < table.keys.size(); ++i)
-    entries.emplace_back(table.keys[i], Utf8ToGb18030(FieldValue(bench, table.fields[i])));
+    entries.emplace_back(table.keys[i], utf8ToGb18030(fieldValue(bench, table.fields[i])));
   file.setAll(kProjectSection, entries);
   return file.save(path);
 }
 
 bool ReadProjectFile(Workbench& bench, const std::string& path) {
-  const std::optional<std::string> bytes = ReadFileBytes(path);
+  const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes) return false;
   IniFile file;
   file.parse(*bytes);
   // Keys match without regard to case; the first of a repeated key counts.
   std::unordered_map<std::string, std::string_view> values;
-  for (const auto& [key, value] : file.entries(kProjectSection)) values.emplace(LowerAscii(key), value);
+  for (const auto& [key, value] : file.entries(kProjectSection)) values.emplace(lowerAscii(key), value);
 
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
   const KeyTable& table = Keys();
   for (std::size_t i = 0; i < table.keys.size(); ++i) {
     const auto it = values.find(table.lowerKeys[i]);
-    ApplyField(bench, table.fields[i], it == values.end() ? std::string() : Gb18030ToUtf8(it->second));
+    applyField(bench, table.fields[i], it == values.end() ? std::string() : gb18030ToUtf8(it->second));
   }
   bench.refresh(kRefreshLabels | kRefreshRoof);
   return true;

@@ -14,7 +14,7 @@ class Workbench;
 inline constexpr std::string_view kProjectSection = "Velquor(VLQ)";
 
 // The 724 keys of the section, in the order in which they are written.
-const std::vector<std::string>& ProjectKeys();
+const std::vector<std::string>& projectKeys();
 
 // Writes every key into the file at `path`, keeping the file's other sections
 // (the memo lives there too). The file is replaced atomically. False when the

@@ -14,23 +14,23 @@ namespace vlq {
 
 using namespace region;
 
-void OnLabelLeftPress(Workbench& bench, int label) {
+void onLabelLeftPress(Workbench& bench, int label) {
   if (label < 1 || label > 29) return;
-  bench.lines.HideRowFrame();
-  bench.MoveCurrentCell(kNameRow, label == 1 ? 17 : LabelColumn(label));
+  bench.lines.hideRowFrame();
+  bench.MoveCurrentCell(kNameRow, label == 1 ? 17 : labelColumn(label));
   if (bench.menus.markColumn) {
-    bench.lines.PlaceColumnFrame(LabelFirstColumn(label));
+    bench.lines.placeColumnFrame(labelFirstColumn(label));
   } else {
-    bench.lines.HideColumnFrame();
+    bench.lines.hideColumnFrame();
   }
   bench.refresh(kRefreshLines);
 }
 
-void OnLabelDoubleClick(Workbench& bench, int label) {
+void onLabelDoubleClick(Workbench& bench, int label) {
   if (label < 2 || label > 24) return;
-  const int column = LabelColumn(label);
+  const int column = labelColumn(label);
   CaptionLabel& shown = bench.labels[label];
-  shown.background = ThemeTint(bench.menus.theme);
+  shown.background = themeTint(bench.menus.theme);
   bench.refresh(kRefreshLabels);
 
   TakeCellSnapshot(bench, {kNameRow, column});
@@ -51,17 +51,17 @@ void OnLabelDoubleClick(Workbench& bench, int label) {
   shown.background = colour::kWhite;
   if (ratingSet) {
     bench.sheet.setText(nameRow, kTextColumn, bench.sheet.text(kNameRow, column));
-    FeedChartPoints(bench);
+    feedChartPoints(bench);
   }
   bench.refresh(kRefreshLabels);
 }
 
-void OnLabelRightPress(Workbench& bench, int label) {
+void onLabelRightPress(Workbench& bench, int label) {
   if (label < 2 || label > 24) return;
-  bench.MoveCurrentCell(kNameRow, LabelColumn(label));
+  bench.MoveCurrentCell(kNameRow, labelColumn(label));
 }
 
-void OnLabelMouseMove(Workbench& bench, int label) {
+void onLabelMouseMove(Workbench& bench, int label) {
   std::string tip;
   const std::string& caption = bench.labels[label].caption;
   if (label == 1) {
@@ -89,20 +89,20 @@ void ClearPairHighlight(Workbench& bench) {
   bench.refresh(kRefreshLabels);
 }
 
-void ToggleMarkRow(Workbench& bench) {
+void toggleMarkRow(Workbench& bench) {
   bench.menus.markRow = !bench.menus.markRow;
-  if (!bench.menus.markRow) bench.lines.HideRowFrame();
+  if (!bench.menus.markRow) bench.lines.hideRowFrame();
   bench.refresh(kRefreshMenus | kRefreshLines);
 }
 
-void ToggleMarkColumn(Workbench& bench) {
+void toggleMarkColumn(Workbench& bench) {
   bench.menus.markColumn = !bench.menus.markColumn;
-  if (!bench.menus.markColumn) bench.lines.HideColumnFrame();
+  if (!bench.menus.markColumn) bench.lines.hideColumnFrame();
   bench.refresh(kRefreshMenus | kRefreshLines);
 }
 
-void HideHighlightLines(Workbench& bench) {
-  bench.lines.HideAll();
+void hideHighlightLines(Workbench& bench) {
+  bench.lines.hideAll();
   bench.refresh(kRefreshLines);
 }
 

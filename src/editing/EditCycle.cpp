@@ -15,10 +15,10 @@ using namespace region;
 
 void TakeCellSnapshot(Workbench& bench, CellPos cell) {
   bench.edit.snapshotCell = cell;
-  bench.edit.cellSnapshot = Sheet::Valid(cell.row, cell.column) ? bench.sheet.text(cell.row, cell.column) : "";
+  bench.edit.cellSnapshot = Sheet::valid(cell.row, cell.column) ? bench.sheet.text(cell.row, cell.column) : "";
 }
 
-void OnEditingStarted(Workbench& bench, CellPos cell) {
+void onEditingStarted(Workbench& bench, CellPos cell) {
   TakeCellSnapshot(bench, cell);
   bench.edit.previousCell = cell;
   bench.edit.previousCellText = bench.edit.cellSnapshot;
@@ -29,9 +29,9 @@ namespace {
 // One undo step when the snapshot's cell no longer holds its old text.
 void RecordCellChange(Workbench& bench) {
   const CellPos cell = bench.edit.snapshotCell;
-  if (!Sheet::Valid(cell.row, cell.column)) return;
+  if (!Sheet::valid(cell.row, cell.column)) return;
   if (bench.sheet.text(cell.row, cell.column) == bench.edit.cellSnapshot) return;
-  bench.history.Push(UndoRecord{cell.row, cell.column, 0, 0, bench.edit.cellSnapshot, 1});
+  bench.history.push(UndoRecord{cell.row, cell.column, 0, 0, bench.edit.cellSnapshot, 1});
   bench.refresh(kRefreshMenus);
 }
 
@@ -50,7 +50,7 @@ void MarkModified(Workbench& bench) {
 }
 
 void FinishCellEdit(Workbench& bench) {
-  bench.StartOperation();
+  bench.startOperation();
   RecordCellChange(bench);
   SyncUndoRedoButtons(bench);
   bench.shell().setBusy(true);
@@ -67,28 +67,28 @@ void OnSheetClicked(Workbench& bench, CellPos cell) {
   bench.setCellPositionText(std::to_string(cell.row) + "/" + std::to_string(cell.column));
   bench.nameSyncFromLabels = !(cell.column == kTextColumn && cell.row >= kFirstTechRatingRow &&
                                cell.row < kFirstTechRatingRow + 3);
-  bench.lines.PlaceForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
+  bench.lines.placeForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
   bench.refresh(kRefreshLines);
-  if (const std::optional<TextId> hint = HintForCell(cell.row, cell.column)) {
+  if (const std::optional<TextId> hint = hintForCell(cell.row, cell.column)) {
     bench.shell().setHint(HintTarget{HintTarget::Sheet, 0}, bench.tr(*hint));
   }
 }
 
 void OnSheetMouseMove(Workbench& bench) { bench.shell().setHint(HintTarget{HintTarget::Sheet, 0}, ""); }
 
-void OnDeleteKey(Workbench& bench) {
+void onDeleteKey(Workbench& bench) {
   const CellPos cell = bench.currentCell;
-  if (!Sheet::Valid(cell.row, cell.column) || bench.sheet.isReadOnly(cell.row, cell.column)) return;
+  if (!Sheet::valid(cell.row, cell.column) || bench.sheet.isReadOnly(cell.row, cell.column)) return;
   MarkModified(bench);
   ResetAnalysisMarks(bench);
   if (cell.row == kNameRow) {
     // Only the first column of a name block names its item: label k + 1
-    // carries the block that starts at LabelFirstColumn(k + 1).
+    // carries the block that starts at labelFirstColumn(k + 1).
     for (int label = 2; label <= 24; ++label) {
-      if (cell.column != LabelFirstColumn(label)) continue;
+      if (cell.column != labelFirstColumn(label)) continue;
       // The name lives in the label, in row 1 and, for a rating set, in its
       // name cell: all of them are cleared, as one undoable step.
-      const int nameColumn = LabelColumn(label);
+      const int nameColumn = labelColumn(label);
       TakeCellSnapshot(bench, {kNameRow, nameColumn});
       bench.labels[label].caption.clear();
       bench.sheet.setText(kNameRow, cell.column, "");
@@ -106,25 +106,25 @@ void OnDeleteKey(Workbench& bench) {
   FinishCellEdit(bench);
 }
 
-void OnCurrentCellChanged(Workbench& bench, CellPos cell) {
+void onCurrentCellChanged(Workbench& bench, CellPos cell) {
   bench.currentCell = cell;
   // The corner caption is editable only until the cursor leaves it.
   bench.sheet.setReadOnly({1, 0, 1, 0}, true);
 }
 
-void OnSheetDoubleClicked(Workbench& bench, CellPos cell) {
+void onSheetDoubleClicked(Workbench& bench, CellPos cell) {
   if (cell == CellPos{1, 0}) bench.sheet.setReadOnly({1, 0, 1, 0}, false);
 }
 
 void RefreshCaptionLabels(Workbench& bench) {
-  for (int label = 2; label <= 24; ++label) bench.labels[label].caption = bench.sheet.text(kNameRow, LabelColumn(label));
+  for (int label = 2; label <= 24; ++label) bench.labels[label].caption = bench.sheet.text(kNameRow, labelColumn(label));
   bench.refresh(kRefreshLabels);
 }
 
 namespace {
 void Step(Workbench& bench, bool undo) {
-  bench.StartOperation();
-  const bool changed = undo ? bench.history.Undo(bench.sheet) : bench.history.Redo(bench.sheet);
+  bench.startOperation();
+  const bool changed = undo ? bench.history.undo(bench.sheet) : bench.history.redo(bench.sheet);
   bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
   SyncUndoRedoButtons(bench);
@@ -135,7 +135,7 @@ void Step(Workbench& bench, bool undo) {
 }
 }  // namespace
 
-void UndoCommand(Workbench& bench) { Step(bench, true); }
-void RedoCommand(Workbench& bench) { Step(bench, false); }
+void undoCommand(Workbench& bench) { Step(bench, true); }
+void redoCommand(Workbench& bench) { Step(bench, false); }
 
 }  // namespace vlq

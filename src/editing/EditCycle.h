@@ -12,7 +12,7 @@ class Workbench;
 // The old text of `cell`, kept for the undo record of the edit that follows.
 void TakeCellSnapshot(Workbench& bench, CellPos cell);
 // The in-place editor is about to open on `cell`.
-void OnEditingStarted(Workbench& bench, CellPos cell);
+void onEditingStarted(Workbench& bench, CellPos cell);
 // The end of one edit of the snapshot's cell.
 void FinishCellEdit(Workbench& bench);
 // "*" at the end of the title (once) and the Save button enabled.
@@ -25,14 +25,14 @@ void SyncUndoRedoButtons(Workbench& bench);
 void OnSheetClicked(Workbench& bench, CellPos cell);
 void OnSheetMouseMove(Workbench& bench);
 
-void OnDeleteKey(Workbench& bench);
-void OnCurrentCellChanged(Workbench& bench, CellPos cell);
-void OnSheetDoubleClicked(Workbench& bench, CellPos cell);
+void onDeleteKey(Workbench& bench);
+void onCurrentCellChanged(Workbench& bench, CellPos cell);
+void onSheetDoubleClicked(Workbench& bench, CellPos cell);
 
 // Edit > Undo / Redo and toolbar buttons 5 / 4: one step, the labels and
 // buttons brought up to date, and the matrix recalculated.
-void UndoCommand(Workbench& bench);
-void RedoCommand(Workbench& bench);
+void undoCommand(Workbench& bench);
+void redoCommand(Workbench& bench);
 // Labels 2..24 take their names from sheet row 1 again.
 void RefreshCaptionLabels(Workbench& bench);
 

@@ -2,16 +2,16 @@
 
 namespace vlq {
 
-void EditHistory::Push(UndoRecord record) {
+void EditHistory::push(UndoRecord record) {
   undo_.push_back(std::move(record));
   redo_.clear();
 }
 
-bool EditHistory::Step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to) {
+bool EditHistory::step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to) {
   if (from.empty()) return false;
   UndoRecord record = std::move(from.back());
   from.pop_back();
-  if (record.kind != 1 || !Sheet::Valid(record.startRow, record.startColumn)) {
+  if (record.kind != 1 || !Sheet::valid(record.startRow, record.startColumn)) {
     // A record that does not describe one cell cannot be restored.
     from.clear();
     return false;
@@ -24,10 +24,10 @@ bool EditHistory::Step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<
   return changed;
 }
 
-bool EditHistory::Undo(Sheet& sheet) { return Step(sheet, undo_, redo_); }
-bool EditHistory::Redo(Sheet& sheet) { return Step(sheet, redo_, undo_); }
+bool EditHistory::undo(Sheet& sheet) { return step(sheet, undo_, redo_); }
+bool EditHistory::redo(Sheet& sheet) { return step(sheet, redo_, undo_); }
 
-void EditHistory::Clear() {
+void EditHistory::clear() {
   undo_.clear();
   redo_.clear();
 }

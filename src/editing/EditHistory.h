@@ -22,13 +22,13 @@ struct UndoRecord {
 class EditHistory {
  public:
   // A new step; the redo history is dropped.
-  void Push(UndoRecord record);
+  void push(UndoRecord record);
   // One step back or forward: the record's cell gets its saved text, and the
   // text it had goes onto the other stack. False when there was nothing to do
   // or the cell already held the saved text.
-  bool Undo(Sheet& sheet);
-  bool Redo(Sheet& sheet);
-  void Clear();
+  bool undo(Sheet& sheet);
+  bool redo(Sheet& sheet);
+  void clear();
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
@@ -36,7 +36,7 @@ class EditHistory {
   const std::vector<UndoRecord>& redoStack() const { return redo_; }
 
  private:
-  static bool Step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to);
+  static bool step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to);
 
   std::vector<UndoRecord> undo_;
   std::vector<UndoRecord> redo_;

@@ -23,11 +23,11 @@ void HighlightLines::show(std::initializer_list<int> lines, bool visible) {
   for (int n : lines) lines_[n].visible = visible;
 }
 
-void HighlightLines::HideAll() { show({1, 2, 3, 4, 5, 6, 7, 8}, false); }
-void HighlightLines::HideRowFrame() { show({1, 2, 5, 6}, false); }
-void HighlightLines::HideColumnFrame() { show({3, 4, 7, 8}, false); }
+void HighlightLines::hideAll() { show({1, 2, 3, 4, 5, 6, 7, 8}, false); }
+void HighlightLines::hideRowFrame() { show({1, 2, 5, 6}, false); }
+void HighlightLines::hideColumnFrame() { show({3, 4, 7, 8}, false); }
 
-void HighlightLines::PlaceColumnFrame(int unit) {
+void HighlightLines::placeColumnFrame(int unit) {
   const int left = x_ + unit * w_ - 1;
   lines_[3].rect.left = left;
   lines_[4].rect.left = x_ + (unit + 3) * w_ - 1;
@@ -36,7 +36,7 @@ void HighlightLines::PlaceColumnFrame(int unit) {
   show({3, 4, 7, 8}, true);
 }
 
-void HighlightLines::PlaceForCell(int row, int column, bool markRow, bool markColumn) {
+void HighlightLines::placeForCell(int row, int column, bool markRow, bool markColumn) {
   // All rows are h high, so row r's height is h as well.
   const int rowHeight = h_;
   if (markRow && row >= 0 && column >= 0) {
@@ -47,20 +47,20 @@ void HighlightLines::PlaceForCell(int row, int column, bool markRow, bool markCo
     lines_[5].rect.height = lines_[6].rect.height = (corner ? 6 * h_ : h_) + 1;
     show({1, 2, 5, 6}, true);
   } else {
-    HideRowFrame();
+    hideRowFrame();
   }
 
   if (!markColumn) {
-    HideColumnFrame();
+    hideColumnFrame();
     return;
   }
-  if (region::IsTechColumn(column) || (column >= 81 && column <= 101) || column == region::kImportanceColumn)
-    PlaceColumnFrame(column - 1);
+  if (region::isTechColumn(column) || (column >= 81 && column <= 101) || column == region::kImportanceColumn)
+    placeColumnFrame(column - 1);
   switch (column) {
-    case 0: case 80: case 83: case 92: case 95: case 98: case 101: HideColumnFrame(); break;
+    case 0: case 80: case 83: case 92: case 95: case 98: case 101: hideColumnFrame(); break;
     default: break;
   }
-  if (row == 22 || row == 23) HideAll();
+  if (row == 22 || row == 23) hideAll();
 }
 
 }  // namespace vlq

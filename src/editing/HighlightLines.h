@@ -20,13 +20,13 @@ class HighlightLines {
 
   const Line& line(int n) const { return lines_[n]; }  // n = 1..8
 
-  void HideAll();
-  void HideRowFrame();
-  void HideColumnFrame();
+  void hideAll();
+  void hideRowFrame();
+  void hideColumnFrame();
   // The column frame around the three units u, u + 1, u + 2.
-  void PlaceColumnFrame(int unit);
+  void placeColumnFrame(int unit);
   // After a click that made (row, column) current.
-  void PlaceForCell(int row, int column, bool markRow, bool markColumn);
+  void placeForCell(int row, int column, bool markRow, bool markColumn);
 
  private:
   void show(std::initializer_list<int> lines, bool visible);

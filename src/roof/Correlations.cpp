@@ -12,7 +12,7 @@ constexpr Rgb kPositiveFill = 0x000080;
 constexpr Rgb kNegativeFill = 0xC06000;
 
 // The pen legend of a state without its leading blanks.
-std::string StateName(const Workbench& bench, CorrelationState state) {
+std::string stateName(const Workbench& bench, CorrelationState state) {
   switch (state) {
     case CorrelationState::Positive: return bench.tr(TextId::OverviewPositive);
     case CorrelationState::Negative: return bench.tr(TextId::OverviewNegative);
@@ -21,7 +21,7 @@ std::string StateName(const Workbench& bench, CorrelationState state) {
   return bench.tr(TextId::NoCorrelation);
 }
 
-void Plain(CaptionLabel& label) {
+void plain(CaptionLabel& label) {
   label.gradient.reset();
   label.background = colour::kWhite;
   label.textColour = colour::kBlack;
@@ -29,7 +29,7 @@ void Plain(CaptionLabel& label) {
 
 }  // namespace
 
-void OnPenClicked(Workbench& bench, int box, bool checked) {
+void onPenClicked(Workbench& bench, int box, bool checked) {
   bench.roof.SetChecked(box, checked);
   if (checked) {
     for (int other = 1; other <= 3; ++other)
@@ -38,9 +38,9 @@ void OnPenClicked(Workbench& bench, int box, bool checked) {
   bench.refresh(kRefreshRoof);
 }
 
-void OnMarkLeftPress(Workbench& bench, int mark) {
-  HideHighlightLines(bench);
-  const int pen = bench.roof.CheckedPen();
+void onMarkLeftPress(Workbench& bench, int mark) {
+  hideHighlightLines(bench);
+  const int pen = bench.roof.checkedPen();
   if (pen == 0) {
     bench.message(TextId::SelectPenFirst, MessageIcon::Stop);
     return;
@@ -54,23 +54,23 @@ void OnMarkLeftPress(Workbench& bench, int mark) {
   CloseAllCorrelationsIfOpen(bench);
 }
 
-void OnMarkMouseMove(Workbench& bench, int mark) {
-  HideHighlightLines(bench);
+void onMarkMouseMove(Workbench& bench, int mark) {
+  hideHighlightLines(bench);
   if (bench.roof.GetState(mark) == CorrelationState::None) return;
   bench.shell().setHint(HintTarget{HintTarget::Mark, mark},
                         bench.menus.markCorrelation ? bench.tr(TextId::RightClickToView) : "");
 }
 
-void OnMarkRightPress(Workbench& bench, int mark) {
-  HideHighlightLines(bench);
+void onMarkRightPress(Workbench& bench, int mark) {
+  hideHighlightLines(bench);
   if (!bench.menus.markCorrelation) return;
-  const auto [i, j] = MarkPair(mark);
+  const auto [i, j] = markPair(mark);
   CaptionLabel& a = bench.labels[i + 1];
   CaptionLabel& b = bench.labels[j + 1];
   const CorrelationState state = bench.roof.GetState(mark);
   if (state == CorrelationState::None) {
-    Plain(a);
-    Plain(b);
+    plain(a);
+    plain(b);
     bench.shownMark = 0;
     bench.refresh(kRefreshLabels);
     return;
@@ -82,27 +82,27 @@ void OnMarkRightPress(Workbench& bench, int mark) {
   }
   bench.refresh(kRefreshLabels);
   bench.shell().setHint(HintTarget{HintTarget::Mark, mark},
-                        "[" + StateName(bench, state) + "]\n" + a.caption + "\n" + b.caption);
+                        "[" + stateName(bench, state) + "]\n" + a.caption + "\n" + b.caption);
   bench.shownMark = mark;
 }
 
-void OnMarkRightRelease(Workbench& bench) {
+void onMarkRightRelease(Workbench& bench) {
   ClearPairHighlight(bench);
   // The tip goes; the mark it belonged to is remembered until the next right press.
   if (bench.shownMark != 0) bench.shell().setHint(HintTarget{HintTarget::Mark, bench.shownMark}, "");
 }
 
-void ToggleMarkCorrelation(Workbench& bench) {
+void toggleMarkCorrelation(Workbench& bench) {
   bench.menus.markCorrelation = !bench.menus.markCorrelation;
   bench.refresh(kRefreshMenus);
   if (bench.menus.markCorrelation) bench.message(TextId::RightClickEnabled, MessageIcon::Information);
 }
 
-std::string MarkDescription(const Workbench& bench, int mark) {
-  const auto [i, j] = MarkPair(mark);
+std::string markDescription(const Workbench& bench, int mark) {
+  const auto [i, j] = markPair(mark);
   std::string text = bench.tr(TextId::MarkAccessible);
   const std::string parts[] = {std::to_string(i), bench.labels[i + 1].caption, std::to_string(j),
-                               bench.labels[j + 1].caption, StateName(bench, bench.roof.GetState(mark))};
+                               bench.labels[j + 1].caption, stateName(bench, bench.roof.GetState(mark))};
   for (int n = 0; n < 5; ++n) {
     const std::string marker = "%" + std::to_string(n + 1);
     if (const std::size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), parts[n]);

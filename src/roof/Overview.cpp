@@ -18,7 +18,7 @@ void ShowAllCorrelations(Workbench& bench) {
   for (int mark = 1; mark <= kMarkCount; ++mark) {
     const CorrelationState state = bench.roof.GetState(mark);
     if (state == CorrelationState::None) continue;
-    const auto [i, j] = MarkPair(mark);
+    const auto [i, j] = markPair(mark);
     const bool isPositive = state == CorrelationState::Positive;
     const int number = isPositive ? ++positive : ++negative;
     std::string& list = isPositive ? o.positiveList : o.negativeList;
@@ -39,10 +39,10 @@ void CloseAllCorrelationsIfOpen(Workbench& bench) {
 }
 
 void ClearCorrelations(Workbench& bench) {
-  HideHighlightLines(bench);
+  hideHighlightLines(bench);
   if (bench.message(TextId::ClearCorrelationsQuestion, MessageIcon::Warning, MessageButtons::YesNo) != Answer::Yes)
     return;
-  bench.roof.ClearAll();
+  bench.roof.clearAll();
   // Only the marker: the Save button keeps its state here.
   if (!bench.isModified()) bench.setTitle(bench.title() + "*");
   bench.refresh(kRefreshRoof);

@@ -2,7 +2,7 @@
 
 namespace vlq {
 
-std::pair<int, int> MarkPair(int mark) {
+std::pair<int, int> markPair(int mark) {
   int first = 1;
   for (int d = 1; d <= 19; ++d) {
     const int count = 20 - d;
@@ -15,7 +15,7 @@ std::pair<int, int> MarkPair(int mark) {
   return {0, 0};
 }
 
-int Roof::CheckedPen() const {
+int Roof::checkedPen() const {
   for (int box = 1; box <= 3; ++box)
     if (pens_[box]) return box;
   return 0;

@@ -18,7 +18,7 @@ constexpr int MarkIndex(int i, int j) {
   return 20 * (d - 1) - (d - 1) * d / 2 + i;
 }
 // The pair (i, j) of mark m.
-std::pair<int, int> MarkPair(int mark);
+std::pair<int, int> markPair(int mark);
 // The mark's identifier in project files.
 constexpr int MarkNumber(int mark) { return mark + 99; }
 
@@ -28,13 +28,13 @@ class Roof {
  public:
   CorrelationState GetState(int mark) const { return states_[mark]; }
   void SetState(int mark, CorrelationState state) { states_[mark] = state; }
-  void ClearAll() { states_.fill(CorrelationState::None); }
+  void clearAll() { states_.fill(CorrelationState::None); }
 
   // Pen boxes 1..3; at most one is checked when set through SelectPen.
   bool IsChecked(int box) const { return pens_[box]; }
   void SetChecked(int box, bool checked) { pens_[box] = checked; }
   // The checked pen, if any.
-  int CheckedPen() const;
+  int checkedPen() const;
 
  private:
   std::array<CorrelationState, kMarkCount + 1> states_{};

@@ -17,7 +17,7 @@ LineSegment RoofGeometry::guideLine(int n) const {
 }
 
 Rect RoofGeometry::markRect(int mark) const {
-  const auto [i, j] = MarkPair(mark);
+  const auto [i, j] = markPair(mark);
   const int d = j - i;
   const double left = (i + (d - 1) * 0.5) * width_ / 20.0 - kMarkWidth / 2.0;
   const double top = (20 - d) * static_cast<double>(kHeight) / 20.0 - kMarkHeight / 2.0;

@@ -6,26 +6,26 @@ namespace vlq {
 
 using namespace region;
 
-MatrixInputs ReadInputs(const Sheet& sheet) {
+MatrixInputs readInputs(const Sheet& sheet) {
   MatrixInputs in;
   for (int i = 1; i <= kCustomerCount; ++i) {
-    const int r = CustomerRow(i);
+    const int r = customerRow(i);
     in.importance[i] = sheet.number(r, kImportanceColumn);
     in.salesPoint[i] = sheet.number(r, kSalesPointColumn);
-    for (int k = 1; k <= 4; ++k) in.rating[i][k] = sheet.number(r, RatingColumn(k));
-    for (int j = 1; j <= kTechnicalCount; ++j) in.relation[i][j] = sheet.number(r, TechColumn(j));
+    for (int k = 1; k <= 4; ++k) in.rating[i][k] = sheet.number(r, ratingColumn(k));
+    for (int j = 1; j <= kTechnicalCount; ++j) in.relation[i][j] = sheet.number(r, techColumn(j));
   }
   for (int k = 1; k <= 4; ++k)
-    for (int j = 1; j <= kTechnicalCount; ++j) in.technicalRating[k][j] = sheet.number(23 + k, TechColumn(j));
+    for (int j = 1; j <= kTechnicalCount; ++j) in.technicalRating[k][j] = sheet.number(23 + k, techColumn(j));
   return in;
 }
 
-ColumnRelationSum SumRelations(const MatrixInputs& in) {
+ColumnRelationSum sumRelations(const MatrixInputs& in) {
   ColumnRelationSum sums{};
   for (int j = 1; j <= kTechnicalCount; ++j) {
     double sum = 0;
     for (int i = 1; i <= kCustomerCount; ++i) sum += in.relation[i][j];
-    sums[j] = Truncate(sum);
+    sums[j] = truncated(sum);
   }
   return sums;
 }
@@ -35,15 +35,15 @@ namespace {
 constexpr int kOwn = 3;
 constexpr int kTarget = 4;
 
-bool HasOwnAndTarget(const MatrixInputs& in, int i) {
-  return !IsZero(in.rating[i][kOwn]) && !IsZero(in.rating[i][kTarget]);
+bool hasOwnAndTarget(const MatrixInputs& in, int i) {
+  return !isZero(in.rating[i][kOwn]) && !isZero(in.rating[i][kTarget]);
 }
 
-void CustomerWeights(Sheet& sheet, const MatrixInputs& in) {
+void customerWeights(Sheet& sheet, const MatrixInputs& in) {
   double total = 0;
   for (int i = 1; i <= kCustomerCount; ++i) {
-    const int r = CustomerRow(i);
-    if (HasOwnAndTarget(in, i)) {
+    const int r = customerRow(i);
+    if (hasOwnAndTarget(in, i)) {
       sheet.setNumber(r, kRatioColumn, Round3(in.rating[i][kTarget] / in.rating[i][kOwn]));
       const double ratio = sheet.number(r, kRatioColumn);  // as written, rounded
       sheet.setNumber(r, kAbsoluteColumn, Round3(in.importance[i] * ratio * in.salesPoint[i]));
@@ -54,9 +54,9 @@ void CustomerWeights(Sheet& sheet, const MatrixInputs& in) {
     total += sheet.number(r, kAbsoluteColumn);
   }
   for (int i = 1; i <= kCustomerCount; ++i) {
-    const int r = CustomerRow(i);
+    const int r = customerRow(i);
     // A row with both ratings but no importance has weight 0, so the total can be 0.
-    if (HasOwnAndTarget(in, i) && !IsZero(total)) {
+    if (hasOwnAndTarget(in, i) && !isZero(total)) {
       sheet.setNumber(r, kRelativeColumn, Round3(sheet.number(r, kAbsoluteColumn) / total));
     } else {
       sheet.setText(r, kRelativeColumn, "0");
@@ -64,12 +64,12 @@ void CustomerWeights(Sheet& sheet, const MatrixInputs& in) {
   }
 }
 
-void TechnicalWeights(Sheet& sheet, const MatrixInputs& in) {
+void technicalWeights(Sheet& sheet, const MatrixInputs& in) {
   bool anyImportance = false;
-  for (int i = 1; i <= kCustomerCount; ++i) anyImportance = anyImportance || !IsZero(in.importance[i]);
+  for (int i = 1; i <= kCustomerCount; ++i) anyImportance = anyImportance || !isZero(in.importance[i]);
   double total = 0;
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    const int c = TechColumn(j);
+    const int c = techColumn(j);
     if (anyImportance) {
       double weight = 0;
       for (int i = 1; i <= kCustomerCount; ++i) weight += in.importance[i] * in.relation[i][j];
@@ -80,8 +80,8 @@ void TechnicalWeights(Sheet& sheet, const MatrixInputs& in) {
     total += sheet.number(kTechAbsoluteRow, c);
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    const int c = TechColumn(j);
-    if (!IsZero(total)) {
+    const int c = techColumn(j);
+    if (!isZero(total)) {
       sheet.setNumber(kTechRelativeRow, c, Round3(sheet.number(kTechAbsoluteRow, c) / total));
     } else {
       sheet.setText(kTechRelativeRow, c, "0");
@@ -89,19 +89,19 @@ void TechnicalWeights(Sheet& sheet, const MatrixInputs& in) {
   }
 }
 
-void SatisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const ColumnRelationSum& sums) {
+void satisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const ColumnRelationSum& sums) {
   std::int32_t total = 0;
   for (int j = 1; j <= kTechnicalCount; ++j) total += sums[j];
   double importanceSum = 0;
   for (int i = 1; i <= kCustomerCount; ++i) importanceSum += in.importance[i];
 
   for (int k = 1; k <= 4; ++k) {
-    if (!IsZero(importanceSum)) {
+    if (!isZero(importanceSum)) {
       double weighted = 0;
       for (int i = 1; i <= kCustomerCount; ++i) weighted += in.importance[i] * in.rating[i][k];
-      sheet.setNumber(kSatisfactionRow, SatisfactionColumn(k), Round3(weighted / 5 / importanceSum));
+      sheet.setNumber(kSatisfactionRow, satisfactionColumn(k), Round3(weighted / 5 / importanceSum));
     } else {
-      sheet.setText(kSatisfactionRow, SatisfactionColumn(k), "0");
+      sheet.setText(kSatisfactionRow, satisfactionColumn(k), "0");
     }
 
     const int row = 23 + k;
@@ -117,11 +117,11 @@ void SatisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const Colum
 
 }  // namespace
 
-void ComputeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums) {
+void computeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums) {
   Sheet::Batch batch(sheet);
-  CustomerWeights(sheet, inputs);
-  TechnicalWeights(sheet, inputs);
-  SatisfactionAndEvaluation(sheet, inputs, sums);
+  customerWeights(sheet, inputs);
+  technicalWeights(sheet, inputs);
+  satisfactionAndEvaluation(sheet, inputs, sums);
 }
 
 }  // namespace vlq

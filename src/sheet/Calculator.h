@@ -23,12 +23,12 @@ struct MatrixInputs {
   std::array<std::array<double, region::kTechnicalCount + 1>, 5> technicalRating{};
 };
 
-MatrixInputs ReadInputs(const Sheet& sheet);
-ColumnRelationSum SumRelations(const MatrixInputs& inputs);
+MatrixInputs readInputs(const Sheet& sheet);
+ColumnRelationSum sumRelations(const MatrixInputs& inputs);
 
 // Improvement ratios, customer and technical weights, customer satisfaction and
 // technical evaluation, in that order. Each step reads back the rounded values
 // that the earlier steps wrote, so the figures on screen add up.
-void ComputeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums);
+void computeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums);
 
 }  // namespace vlq

@@ -9,23 +9,23 @@ using namespace region;
 
 namespace {
 
-bool IsRating(const std::string& t) {
+bool isRating(const std::string& t) {
   return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
 }
 
-bool IsImportance(const std::string& t) {
+bool isImportance(const std::string& t) {
   if (t.empty()) return true;
   if (t[0] < '0' || t[0] > '9') return false;
-  const double v = ReadNumber(t);
+  const double v = readNumber(t);
   return v > kZeroTolerance && v - 10.0 <= kZeroTolerance;
 }
 
-bool IsSalesPoint(const std::string& t) { return t == "1" || t == "1.2" || t == "1.5"; }
+bool isSalesPoint(const std::string& t) { return t == "1" || t == "1.2" || t == "1.5"; }
 
-bool IsDirection(const std::string& t) { return t.empty() || t == "+" || t == "-"; }
+bool isDirection(const std::string& t) { return t.empty() || t == "+" || t == "-"; }
 
 // Colours a relationship cell by its value; false for a value that is not allowed.
-bool PaintRelationship(Sheet& sheet, int r, int c) {
+bool paintRelationship(Sheet& sheet, int r, int c) {
   const Cell& cell = sheet.cell(r, c);
   const std::string& t = cell.text;
   if (t.empty()) {
@@ -47,34 +47,34 @@ bool PaintRelationship(Sheet& sheet, int r, int c) {
 
 }  // namespace
 
-std::optional<RuleFailure> CheckInputRegions(Sheet& sheet) {
+std::optional<RuleFailure> checkInputRegions(Sheet& sheet) {
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j)
-      if (!PaintRelationship(sheet, r, TechColumn(j))) return RuleFailure{{r, TechColumn(j)}, Rule::Relationship};
+      if (!paintRelationship(sheet, r, techColumn(j))) return RuleFailure{{r, techColumn(j)}, Rule::Relationship};
 
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
-    if (!IsImportance(sheet.text(r, kImportanceColumn)))
+    if (!isImportance(sheet.text(r, kImportanceColumn)))
       return RuleFailure{{r, kImportanceColumn}, Rule::Importance};
-    if (!IsSalesPoint(sheet.text(r, kSalesPointColumn)))
+    if (!isSalesPoint(sheet.text(r, kSalesPointColumn)))
       return RuleFailure{{r, kSalesPointColumn}, Rule::SalesPoint};
   }
 
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
     for (int k = 1; k <= 4; ++k)
-      if (!IsRating(sheet.text(r, RatingColumn(k)))) return RuleFailure{{r, RatingColumn(k)}, Rule::Rating};
+      if (!isRating(sheet.text(r, ratingColumn(k)))) return RuleFailure{{r, ratingColumn(k)}, Rule::Rating};
 
   for (int j = 1; j <= kTechnicalCount; ++j)
-    if (!IsDirection(sheet.text(kDirectionRow, TechColumn(j))))
-      return RuleFailure{{kDirectionRow, TechColumn(j)}, Rule::Direction};
+    if (!isDirection(sheet.text(kDirectionRow, techColumn(j))))
+      return RuleFailure{{kDirectionRow, techColumn(j)}, Rule::Direction};
 
   for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j)
-      if (!IsRating(sheet.text(r, TechColumn(j)))) return RuleFailure{{r, TechColumn(j)}, Rule::Rating};
+      if (!isRating(sheet.text(r, techColumn(j)))) return RuleFailure{{r, techColumn(j)}, Rule::Rating};
 
   return std::nullopt;
 }
 
-TextId RuleMessage(Rule rule) {
+TextId ruleMessage(Rule rule) {
   switch (rule) {
     case Rule::Relationship: return TextId::RuleRelationship;
     case Rule::Importance: return TextId::RuleImportance;
@@ -85,12 +85,12 @@ TextId RuleMessage(Rule rule) {
   return TextId::RuleRating;
 }
 
-std::string RegionDefault(int row, int column) {
-  return IsCustomerRow(row) && column == kSalesPointColumn ? "1" : "";
+std::string regionDefault(int row, int column) {
+  return isCustomerRow(row) && column == kSalesPointColumn ? "1" : "";
 }
 
-std::optional<TextId> HintForCell(int r, int c) {
-  if (IsCustomerRow(r)) {
+std::optional<TextId> hintForCell(int r, int c) {
+  if (isCustomerRow(r)) {
     if (c == kImportanceColumn) return TextId::HintImportance;
     if (c >= 21 && c <= 78) return TextId::HintRelationship;
     if (c >= 81 && c <= 90) return TextId::HintRating;

@@ -20,15 +20,15 @@ struct RuleFailure {
 // Visits the input regions in their fixed order, colours each relationship
 // cell by its value on the way, and stops at the first cell that breaks its
 // rule. Nothing when every region passes.
-std::optional<RuleFailure> CheckInputRegions(Sheet& sheet);
+std::optional<RuleFailure> checkInputRegions(Sheet& sheet);
 
 // The message that explains `rule`.
-TextId RuleMessage(Rule rule);
+TextId ruleMessage(Rule rule);
 
 // What a rejected cell holds when its previous text is not known: the region's default.
-std::string RegionDefault(int row, int column);
+std::string regionDefault(int row, int column);
 
 // The input hint for the cell that a click made current, if its region has one.
-std::optional<TextId> HintForCell(int row, int column);
+std::optional<TextId> hintForCell(int row, int column);
 
 }  // namespace vlq

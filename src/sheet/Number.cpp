@@ -7,14 +7,14 @@
 namespace vlq {
 
 namespace {
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 // Whether `value` is the double nearest to whole / 1000.
-bool WriteNumberIsExact(long long whole, double value) {
+bool writeNumberIsExact(long long whole, double value) {
   return static_cast<double>(whole) / 1000.0 == value;
 }
 
 // whole / 1000 in decimal, trailing zeros of the fraction dropped.
-std::string FormatThousandths(long long whole) {
+std::string formatThousandths(long long whole) {
   char buffer[32];
   char* end = buffer + sizeof buffer;
   char* p = end;
@@ -39,9 +39,9 @@ std::string FormatThousandths(long long whole) {
 
 }  // namespace
 
-double ReadNumber(std::string_view text) {
+double readNumber(std::string_view text) {
   // Most cells hold one digit or nothing.
-  if (text.size() <= 1) return text.size() == 1 && IsDigit(text[0]) ? text[0] - '0' : 0.0;
+  if (text.size() <= 1) return text.size() == 1 && isDigit(text[0]) ? text[0] - '0' : 0.0;
   std::size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;
@@ -55,7 +55,7 @@ double ReadNumber(std::string_view text) {
   long long whole = 0;
   int decimals = 0;
   const auto gather = [&](bool fraction) {
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
+    for (; i < text.size() && isDigit(text[i]); ++i) {
       if (++digits <= 15) whole = whole * 10 + (text[i] - '0');
       decimals += fraction;
     }
@@ -78,8 +78,8 @@ double ReadNumber(std::string_view text) {
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
+    if (j < text.size() && isDigit(text[j])) {
+      while (j < text.size() && isDigit(text[j])) ++j;
       end = j;
     }
   }
@@ -103,7 +103,7 @@ double ReadNumber(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string WriteNumber(double value) {
+std::string writeNumber(double value) {
   // Computed cells hold whole numbers or three decimals. Below 1e9 those have at
   // most 12 significant digits, so "%.13g" prints them exactly as below; the
   // general formatter handles everything else.
@@ -112,7 +112,7 @@ std::string WriteNumber(double value) {
     const double n = std::nearbyint(thousandths);
     if (n == thousandths || std::fabs(n - thousandths) <= std::fabs(thousandths) * 1e-15) {
       const long long whole = static_cast<long long>(n);
-      if (whole != 0 && WriteNumberIsExact(whole, value)) return FormatThousandths(whole);
+      if (whole != 0 && writeNumberIsExact(whole, value)) return formatThousandths(whole);
     }
   }
   char buffer[64];

@@ -10,19 +10,19 @@ namespace vlq {
 
 // Leading blanks are skipped, then the longest prefix that forms a decimal
 // number (optional sign, digits, fraction, exponent) is taken; no number gives 0.
-double ReadNumber(std::string_view text);
+double readNumber(std::string_view text);
 
 // "%.13g": at most 13 significant digits, no trailing zeros.
-std::string WriteNumber(double value);
+std::string writeNumber(double value);
 
 // Three decimals, half away from zero, with a 1e-12 nudge so that 1.0005 -> 1.001.
 double Round3(double x);
 
 // Every numeric rule treats |x| <= 1e-7 as zero.
 constexpr double kZeroTolerance = 1e-7;
-inline bool IsZero(double x) { return x <= kZeroTolerance && x >= -kZeroTolerance; }
+inline bool isZero(double x) { return x <= kZeroTolerance && x >= -kZeroTolerance; }
 
 // Conversion of a computed number to a whole number cuts the fraction toward zero.
-inline int Truncate(double x) { return static_cast<int>(x); }
+inline int truncated(double x) { return static_cast<int>(x); }
 
 }  // namespace vlq

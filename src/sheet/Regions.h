@@ -29,20 +29,20 @@ constexpr int kRelativeColumn = 101;
 constexpr int kEvaluationColumn = 80;
 
 // Customer requirement i (1..15) lives in this row.
-constexpr int CustomerRow(int i) { return i + 6; }
+constexpr int customerRow(int i) { return i + 6; }
 // Technical requirement j (1..20) lives in this column.
-constexpr int TechColumn(int j) { return 3 * j + 18; }
-constexpr bool IsTechColumn(int c) { return c >= 21 && c <= 78 && c % 3 == 0; }
-constexpr bool IsCustomerRow(int r) { return r >= kFirstCustomerRow && r <= kLastCustomerRow; }
+constexpr int techColumn(int j) { return 3 * j + 18; }
+constexpr bool isTechColumn(int c) { return c >= 21 && c <= 78 && c % 3 == 0; }
+constexpr bool isCustomerRow(int r) { return r >= kFirstCustomerRow && r <= kLastCustomerRow; }
 
 // Customer rating columns of competitor A, competitor B, own company, target (k = 1..4).
-constexpr int RatingColumn(int k) { return 3 * k + 78; }
+constexpr int ratingColumn(int k) { return 3 * k + 78; }
 // Customer satisfaction cell column of party k (1..4): 80, 83, 86, 89.
-constexpr int SatisfactionColumn(int k) { return 3 * k + 77; }
+constexpr int satisfactionColumn(int k) { return 3 * k + 77; }
 
 // Caption label k (1..29) sits over the column triplet starting at this column.
-constexpr int LabelFirstColumn(int k) { return 3 * k + 14; }
-constexpr int LabelColumn(int k) { return 3 * k + 15; }
+constexpr int labelFirstColumn(int k) { return 3 * k + 14; }
+constexpr int labelColumn(int k) { return 3 * k + 15; }
 
 // The three rating sets: caption label, customer rating column, technical row, name cell row.
 struct RatingSet {

@@ -11,7 +11,7 @@ namespace vlq {
 Sheet::Sheet() : cells_(kCells) { columnUnits_.fill(1); }
 
 void Sheet::setText(int r, int c, std::string_view text) {
-  Cell& cell = cells_[Index(r, c)];
+  Cell& cell = cells_[index(r, c)];
   cell.holdsWritten = false;
   if (cell.text == text) return;
   cell.text.assign(text);
@@ -19,15 +19,15 @@ void Sheet::setText(int r, int c, std::string_view text) {
 }
 
 void Sheet::setNumber(int r, int c, double value) {
-  Cell& cell = cells_[Index(r, c)];
+  Cell& cell = cells_[index(r, c)];
   if (cell.holdsWritten && std::memcmp(&cell.written, &value, sizeof value) == 0) return;
-  setText(r, c, WriteNumber(value));
+  setText(r, c, writeNumber(value));
   cell.holdsWritten = true;
   cell.written = value;
-  cell.readBack = ReadNumber(cell.text);
+  cell.readBack = readNumber(cell.text);
 }
 
-Block Sheet::Clip(Block b) {
+Block Sheet::clip(Block b) {
   b.top = std::max(b.top, 0);
   b.left = std::max(b.left, 0);
   b.bottom = std::min(b.bottom, kRows - 1);
@@ -37,10 +37,10 @@ Block Sheet::Clip(Block b) {
 
 template <typename F>
 void Sheet::forBlock(Block b, F&& apply) {
-  b = Clip(b);
+  b = clip(b);
   for (int r = b.top; r <= b.bottom; ++r) {
     for (int c = b.left; c <= b.right; ++c) {
-      Cell& cell = cells_[Index(r, c)];
+      Cell& cell = cells_[index(r, c)];
       if (apply(cell)) touch(r, c);
     }
   }
@@ -76,7 +76,7 @@ void Sheet::setReadOnly(Block b, bool readOnly) {
 }
 
 void Sheet::setCellColours(int r, int c, Rgb background, Rgb foreground) {
-  CellLook& look = cells_[Index(r, c)].look;
+  CellLook& look = cells_[index(r, c)].look;
   if (look.background == background && look.foreground == foreground) return;
   look.background = background;
   look.foreground = foreground;
@@ -84,7 +84,7 @@ void Sheet::setCellColours(int r, int c, Rgb background, Rgb foreground) {
 }
 
 void Sheet::merge(Block b) {
-  b = Clip(b);
+  b = clip(b);
   if (b.top == b.bottom && b.left == b.right) return;
   // A new block replaces any block it overlaps, as a grid's merge does.
   std::erase_if(merges_, [&](const Block& m) {
@@ -95,7 +95,7 @@ void Sheet::merge(Block b) {
   for (std::size_t i = 0; i < merges_.size(); ++i) {
     const Block& m = merges_[i];
     for (int r = m.top; r <= m.bottom; ++r)
-      for (int c = m.left; c <= m.right; ++c) mergeOf_[Index(r, c)] = static_cast<std::int16_t>(i + 1);
+      for (int c = m.left; c <= m.right; ++c) mergeOf_[index(r, c)] = static_cast<std::int16_t>(i + 1);
   }
   for (int r = b.top; r <= b.bottom; ++r)
     for (int c = b.left; c <= b.right; ++c) touch(r, c);
@@ -103,7 +103,7 @@ void Sheet::merge(Block b) {
 }
 
 Block Sheet::spanAt(int r, int c) const {
-  const int m = mergeOf_[Index(r, c)];
+  const int m = mergeOf_[index(r, c)];
   if (m == 0) return Block{r, c, r, c};
   return merges_[m - 1];
 }
@@ -128,7 +128,7 @@ void Sheet::clear() {
 }
 
 void Sheet::touch(int r, int c) {
-  pending_.cells.set(Index(r, c));
+  pending_.cells.set(index(r, c));
   if (!anyPending_) {
     pending_.bounds = Block{r, c, r, c};
     anyPending_ = true;

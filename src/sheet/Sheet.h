@@ -73,13 +73,13 @@ class Sheet {
 
   Sheet();
 
-  static bool Valid(int r, int c) { return r >= 0 && r < kRows && c >= 0 && c < kColumns; }
+  static bool valid(int r, int c) { return r >= 0 && r < kRows && c >= 0 && c < kColumns; }
 
-  const Cell& cell(int r, int c) const { return cells_[Index(r, c)]; }
-  const std::string& text(int r, int c) const { return cells_[Index(r, c)].text; }
+  const Cell& cell(int r, int c) const { return cells_[index(r, c)]; }
+  const std::string& text(int r, int c) const { return cells_[index(r, c)].text; }
   double number(int r, int c) const {
-    const Cell& cell = cells_[Index(r, c)];
-    return cell.holdsWritten ? cell.readBack : ReadNumber(cell.text);
+    const Cell& cell = cells_[index(r, c)];
+    return cell.holdsWritten ? cell.readBack : readNumber(cell.text);
   }
   void setText(int r, int c, std::string_view text);
   void setNumber(int r, int c, double value);
@@ -95,7 +95,7 @@ class Sheet {
   void setReadOnly(Block b, bool readOnly);
   // One cell's fill and text colour at once (the relationship colouring).
   void setCellColours(int r, int c, Rgb background, Rgb foreground);
-  bool isReadOnly(int r, int c) const { return cells_[Index(r, c)].readOnly; }
+  bool isReadOnly(int r, int c) const { return cells_[index(r, c)].readOnly; }
 
   // A merged block shows the text and look of its top-left cell.
   void merge(Block b);
@@ -128,8 +128,8 @@ class Sheet {
   void flush();
 
  private:
-  static int Index(int r, int c) { return r * kColumns + c; }
-  static Block Clip(Block b);
+  static int index(int r, int c) { return r * kColumns + c; }
+  static Block clip(Block b);
   template <typename F>
   void forBlock(Block b, F&& apply);
   void touch(int r, int c);

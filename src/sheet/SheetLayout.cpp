@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kDefaultCellHeight = 16;
 
-void SetWidths(Sheet& sheet) {
+void setWidths(Sheet& sheet) {
   sheet.setColumnUnits(0, 17);
   for (int c = 1; c <= 16; ++c) sheet.setColumnUnits(c, 0);
   // Triplets from column 17 to 91 and 95..97 show only their middle column.
@@ -26,20 +26,20 @@ void SetWidths(Sheet& sheet) {
   for (int c = 98; c <= 103; ++c) sheet.setColumnUnits(c, 1);
 }
 
-void Merge(Sheet& sheet) {
+void merge(Sheet& sheet) {
   sheet.merge({1, 0, 6, 16});
   sheet.merge({0, 0, 0, 19});
   sheet.merge({0, 80, 0, 82});
   sheet.merge({0, 83, 0, 91});
   sheet.merge({0, 92, 0, 94});
   sheet.merge({0, 95, 0, 103});
-  for (int k = 1; k <= 29; ++k) sheet.merge({1, LabelFirstColumn(k), 6, LabelFirstColumn(k) + 2});
+  for (int k = 1; k <= 29; ++k) sheet.merge({1, labelFirstColumn(k), 6, labelFirstColumn(k) + 2});
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
     sheet.merge({r, 92, r, 94});
     sheet.merge({r, 98, r, 100});
     sheet.merge({r, 101, r, 103});
   }
-  for (int k = 1; k <= 4; ++k) sheet.merge({22, SatisfactionColumn(k), 22, SatisfactionColumn(k) + 2});
+  for (int k = 1; k <= 4; ++k) sheet.merge({22, satisfactionColumn(k), 22, satisfactionColumn(k) + 2});
   sheet.merge({23, 80, 23, 91});
   for (int r = 24; r <= 27; ++r) {
     sheet.merge({r, 80, r, 82});
@@ -51,7 +51,7 @@ void Merge(Sheet& sheet) {
   sheet.merge({22, 92, 23, 103});
 }
 
-void Colour(Sheet& sheet) {
+void paintColours(Sheet& sheet) {
   using namespace colour;
   sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, kWhite);
   sheet.setBackground({1, 0, 1, 0}, kGrey);
@@ -60,15 +60,15 @@ void Colour(Sheet& sheet) {
   for (int r : {22, 23, 27}) sheet.setBackground({r, 0, r, 0}, kGrey);
   for (int k = 1; k <= 29; ++k) {
     const bool fixed = k == 1 || k >= 25;
-    sheet.setBackground({1, LabelFirstColumn(k), 6, LabelFirstColumn(k) + 2}, fixed ? kGrey : kWhite);
+    sheet.setBackground({1, labelFirstColumn(k), 6, labelFirstColumn(k) + 2}, fixed ? kGrey : kWhite);
   }
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
     for (int c : {kRatioColumn, kAbsoluteColumn, kRelativeColumn}) sheet.setBackground({r, c, r, c}, kGrey);
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    sheet.setBackground({kTechAbsoluteRow, TechColumn(j), kTechRelativeRow, TechColumn(j)}, kGrey);
+    sheet.setBackground({kTechAbsoluteRow, techColumn(j), kTechRelativeRow, techColumn(j)}, kGrey);
   }
-  for (int k = 1; k <= 4; ++k) sheet.setBackground({22, SatisfactionColumn(k), 22, SatisfactionColumn(k)}, kGreen);
+  for (int k = 1; k <= 4; ++k) sheet.setBackground({22, satisfactionColumn(k), 22, satisfactionColumn(k)}, kGreen);
   sheet.setBackground({23, 80, 23, 80}, kGreen);
   sheet.setBackground({24, 80, 27, 80}, kYellow);
   sheet.setBackground({24, 90, 24, 90}, kRed);
@@ -109,7 +109,7 @@ void Fonts(Sheet& sheet) {
 
 }  // namespace
 
-void WriteDefaultValues(Sheet& sheet) {
+void writeDefaultValues(Sheet& sheet) {
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
     sheet.setText(r, kRatioColumn, "1");
     sheet.setText(r, kSalesPointColumn, "1");
@@ -117,40 +117,40 @@ void WriteDefaultValues(Sheet& sheet) {
     sheet.setText(r, kRelativeColumn, "0");
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    sheet.setText(kTechAbsoluteRow, TechColumn(j), "0");
-    sheet.setText(kTechRelativeRow, TechColumn(j), "0");
+    sheet.setText(kTechAbsoluteRow, techColumn(j), "0");
+    sheet.setText(kTechRelativeRow, techColumn(j), "0");
   }
-  for (int k = 1; k <= 4; ++k) sheet.setText(kSatisfactionRow, SatisfactionColumn(k), "0");
+  for (int k = 1; k <= 4; ++k) sheet.setText(kSatisfactionRow, satisfactionColumn(k), "0");
   for (int r = 24; r <= 27; ++r) sheet.setText(r, kEvaluationColumn, "0");
 }
 
 void LayoutSheet(Sheet& sheet) {
   Sheet::Batch batch(sheet);
-  SetWidths(sheet);
-  Merge(sheet);
-  Colour(sheet);
+  setWidths(sheet);
+  merge(sheet);
+  paintColours(sheet);
   Fonts(sheet);
-  WriteDefaultValues(sheet);
+  writeDefaultValues(sheet);
 }
 
-std::string CornerCaption(Language language) {
+std::string cornerCaption(Language language) {
   const std::string indent(language == Language::English ? 36 : 23, ' ');
   std::string text;
   text += indent;
-  text += Tr(TextId::CapCornerTechnical, language);
+  text += translate(TextId::CapCornerTechnical, language);
   text += "\n";
   text += indent;
-  text += Tr(TextId::CapCornerRequirements, language);
+  text += translate(TextId::CapCornerRequirements, language);
   text += "\n\n\n\n";
-  text += Tr(TextId::CapCornerCustomer, language);
+  text += translate(TextId::CapCornerCustomer, language);
   text += "\n";
-  text += Tr(TextId::CapCornerRequirements, language);
+  text += translate(TextId::CapCornerRequirements, language);
   return text;
 }
 
 void WriteSheetCaptions(Sheet& sheet, Language language) {
   Sheet::Batch batch(sheet);
-  const auto tr = [&](TextId id) { return Tr(id, language); };
+  const auto tr = [&](TextId id) { return translate(id, language); };
   sheet.setText(0, 0, tr(TextId::CapDirection));
   sheet.setText(0, 80, tr(TextId::CapPlus));
   sheet.setText(0, 83, tr(TextId::CapPositive));
@@ -164,7 +164,7 @@ void WriteSheetCaptions(Sheet& sheet, Language language) {
   sheet.setText(25, 92, tr(TextId::CapModerate));
   sheet.setText(26, 92, tr(TextId::CapWeak));
   sheet.setText(27, 92, tr(TextId::CapRatingScale));
-  sheet.setText(1, 0, CornerCaption(language));
+  sheet.setText(1, 0, cornerCaption(language));
 
   const int height = language == Language::English ? 13 : 11;
   const std::string_view face = tr(TextId::SheetCaptionFace);

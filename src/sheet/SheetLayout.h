@@ -14,9 +14,9 @@ void LayoutSheet(Sheet& sheet);
 void WriteSheetCaptions(Sheet& sheet, Language language);
 void MarkReadOnlyCells(Sheet& sheet);
 // The text a region holds before any input: "1" for sales points and ratios, "0" for weights.
-void WriteDefaultValues(Sheet& sheet);
+void writeDefaultValues(Sheet& sheet);
 
 // The corner caption (1, 0) in `language`.
-std::string CornerCaption(Language language);
+std::string cornerCaption(Language language);
 
 }  // namespace vlq

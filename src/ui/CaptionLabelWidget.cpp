@@ -68,9 +68,9 @@ void CaptionLabelWidget::setFontPointSize(qreal points) {
 }
 
 void CaptionLabelWidget::showLabel(const CaptionLabel& label) {
-  setCaption(ToQt(label.caption));
-  setColours(ToQColor(label.textColour), ToQColor(label.background));
-  setGradient(label.gradient ? std::optional<QColor>(ToQColor(*label.gradient)) : std::nullopt);
+  setCaption(toQt(label.caption));
+  setColours(toQColor(label.textColour), toQColor(label.background));
+  setGradient(label.gradient ? std::optional<QColor>(toQColor(*label.gradient)) : std::nullopt);
 }
 
 void CaptionLabelWidget::paintEvent(QPaintEvent*) {

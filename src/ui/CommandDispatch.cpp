@@ -12,7 +12,7 @@
 
 namespace vlq::ui {
 
-void RunCommand(Workbench& b, Command command) {
+void runCommand(Workbench& b, Command command) {
   switch (command) {
     case Command::New: NewDocument(b); break;
     case Command::Open: OpenDocument(b); break;
@@ -21,19 +21,19 @@ void RunCommand(Workbench& b, Command command) {
     case Command::Exit: ExitProgram(b); break;
     case Command::DisplayChart: ToggleShowChart(b); break;
     case Command::DisplayToolbar: ToggleToolbar(b); break;
-    case Command::Undo: UndoCommand(b); break;
-    case Command::Redo: RedoCommand(b); break;
-    case Command::MarkRow: ToggleMarkRow(b); break;
-    case Command::MarkColumn: ToggleMarkColumn(b); break;
-    case Command::MarkTop3: MarkWeights(b, MarkKind::Top3); break;
-    case Command::MarkLast3: MarkWeights(b, MarkKind::Last3); break;
+    case Command::Undo: undoCommand(b); break;
+    case Command::Redo: redoCommand(b); break;
+    case Command::MarkRow: toggleMarkRow(b); break;
+    case Command::MarkColumn: toggleMarkColumn(b); break;
+    case Command::MarkTop3: markWeights(b, MarkKind::Top3); break;
+    case Command::MarkLast3: markWeights(b, MarkKind::Last3); break;
     case Command::English:
-      if (!b.isEnglish()) SwitchLanguage(b, Language::English);
+      if (!b.isEnglish()) switchLanguage(b, Language::English);
       break;
     case Command::Chinese:
-      if (b.isEnglish()) SwitchLanguage(b, Language::Chinese);
+      if (b.isEnglish()) switchLanguage(b, Language::Chinese);
       break;
-    case Command::MarkCorrelation: ToggleMarkCorrelation(b); break;
+    case Command::MarkCorrelation: toggleMarkCorrelation(b); break;
     case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
     case Command::ClearCorrelations: ClearCorrelations(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;

@@ -9,6 +9,6 @@ class Workbench;
 
 namespace vlq::ui {
 
-void RunCommand(Workbench& bench, Command command);
+void runCommand(Workbench& bench, Command command);
 
 }  // namespace vlq::ui

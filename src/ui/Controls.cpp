@@ -13,7 +13,7 @@
 
 namespace vlq::ui {
 
-QFrame* MakeLine(QWidget* parent, bool horizontal) {
+QFrame* makeLine(QWidget* parent, bool horizontal) {
   auto* line = new QFrame(parent);
   line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
@@ -24,7 +24,7 @@ QFrame* MakeLine(QWidget* parent, bool horizontal) {
 
 // One measurement at 13 px gives the size, since glyph widths scale with it;
 // a second one only corrects rounding.
-void SetFittedText(QLabel* label, const QString& text) {
+void setFittedText(QLabel* label, const QString& text) {
   if (label->text() == text) return;
   QFont font = label->font();
   const int room = label->width() - 2 * label->frameWidth() - 4;
@@ -40,7 +40,7 @@ void SetFittedText(QLabel* label, const QString& text) {
   label->setText(text);
 }
 
-QPixmap BusyPixmap() {
+QPixmap busyPixmap() {
   QPixmap pixmap(MainLayout::kBusySize, MainLayout::kBusySize);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);

@@ -11,13 +11,13 @@ class QWidget;
 namespace vlq::ui {
 
 // A plain one-pixel grey line.
-QFrame* MakeLine(QWidget* parent, bool horizontal);
+QFrame* makeLine(QWidget* parent, bool horizontal);
 
 // Fixed-width labels keep their width; the text gets the largest font size
 // (13 px down to 8 px) at which it fits.
-void SetFittedText(QLabel* label, const QString& text);
+void setFittedText(QLabel* label, const QString& text);
 
 // An hourglass drawn once: shown while a long step runs.
-QPixmap BusyPixmap();
+QPixmap busyPixmap();
 
 }  // namespace vlq::ui

@@ -9,7 +9,7 @@ namespace vlq::ui {
 
 namespace {
 
-QLabel* Heading(QWidget* parent, const char* colour) {
+QLabel* heading(QWidget* parent, const char* colour) {
   auto* label = new QLabel(parent);
   label->setStyleSheet(QString("color: black; padding-left: 4px; background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                "stop:0 %1, stop:0.5 white, stop:1 %1);")
@@ -17,7 +17,7 @@ QLabel* Heading(QWidget* parent, const char* colour) {
   return label;
 }
 
-QPlainTextEdit* List(QWidget* parent, const char* colour) {
+QPlainTextEdit* list(QWidget* parent, const char* colour) {
   auto* list = new QPlainTextEdit(parent);
   list->setReadOnly(true);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -31,13 +31,13 @@ CorrelationsWindow::CorrelationsWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(380, 250);
   move(50, 50);
-  positiveHeading_ = Heading(this, "#000080");
+  positiveHeading_ = heading(this, "#000080");
   positiveHeading_->setGeometry(3, 3, 366, 20);
-  positiveList_ = List(this, "#000080");
+  positiveList_ = list(this, "#000080");
   positiveList_->setGeometry(3, 25, 366, 70);
-  negativeHeading_ = Heading(this, "#C06000");
+  negativeHeading_ = heading(this, "#C06000");
   negativeHeading_->setGeometry(3, 102, 366, 20);
-  negativeList_ = List(this, "#C06000");
+  negativeList_ = list(this, "#C06000");
   negativeList_->setGeometry(3, 124, 366, 70);
   note_ = new QLabel(this);
   note_->setGeometry(5, 198, 366, 20);
@@ -48,12 +48,12 @@ void CorrelationsWindow::fill(const CorrelationOverview& overview, const QString
   QFont font(face);
   font.setPixelSize(12);
   setFont(font);
-  setWindowTitle(ToQt(overview.title));
-  positiveHeading_->setText(ToQt(overview.positiveHeading));
-  negativeHeading_->setText(ToQt(overview.negativeHeading));
-  note_->setText(ToQt(overview.note));
+  setWindowTitle(toQt(overview.title));
+  positiveHeading_->setText(toQt(overview.positiveHeading));
+  negativeHeading_->setText(toQt(overview.negativeHeading));
+  note_->setText(toQt(overview.note));
   for (auto [list, text] : {std::pair{positiveList_, &overview.positiveList}, {negativeList_, &overview.negativeList}}) {
-    list->setPlainText(ToQt(*text));
+    list->setPlainText(toQt(*text));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
   }
 }

@@ -21,18 +21,18 @@ constexpr int kPointCount = static_cast<int>(std::tuple_size_v<decltype(vlq::Cha
 
 // The grey that the enlarged view lays under the plot, so that the chart
 // standing over the sheet reads as a separate panel.
-const QColor kEnlargedGround = ToQColor(0xC0C0C0);
-const QColor kSmallGround = ToQColor(0xFFFFFF);
-const QColor kFrame = ToQColor(0x9A9A9A);
-const QColor kAxis = ToQColor(0x8C8C8C);
-const QColor kGrid = ToQColor(0xD4D4D4);
-const QColor kSeries = ToQColor(0x2B62A8);
-const QColor kText = ToQColor(0x202020);
-const QColor kMutedText = ToQColor(0x505050);
+const QColor kEnlargedGround = toQColor(0xC0C0C0);
+const QColor kSmallGround = toQColor(0xFFFFFF);
+const QColor kFrame = toQColor(0x9A9A9A);
+const QColor kAxis = toQColor(0x8C8C8C);
+const QColor kGrid = toQColor(0xD4D4D4);
+const QColor kSeries = toQColor(0x2B62A8);
+const QColor kText = toQColor(0x202020);
+const QColor kMutedText = toQColor(0x505050);
 
 // The named face first; the CJK face catches both a missing Latin face and
 // Chinese text, so every text of the chart comes from one consistent family.
-QFont MakeFont(const QString& face, int pointSize, bool bold) {
+QFont makeFont(const QString& face, int pointSize, bool bold) {
   QFont font;
   font.setFamilies({face, QStringLiteral("Noto Sans CJK SC")});
   font.setPointSize(std::max(1, pointSize));
@@ -46,7 +46,7 @@ struct Range {
   double high = 1;
 };
 
-Range RangeOf(const vlq::Chart& chart) {
+Range rangeOf(const vlq::Chart& chart) {
   Range range;
   for (const auto& point : chart.points) {
     if (!std::isfinite(point.value)) continue;
@@ -59,7 +59,7 @@ Range RangeOf(const vlq::Chart& chart) {
 // Where `value` sits between the range's ends, 0 at the bottom and 1 at the top.
 // Scaled by the larger end first so that extreme ranges cannot overflow; a
 // value that is not a number sits at 0, infinities at the ends.
-double FractionOf(double value, const Range& range) {
+double fractionOf(double value, const Range& range) {
   if (std::isnan(value)) value = 0;
   value = std::clamp(value, range.low, range.high);
   const double scale = std::max(std::fabs(range.low), std::fabs(range.high));
@@ -69,7 +69,7 @@ double FractionOf(double value, const Range& range) {
 }
 
 // About five grid lines at round steps (1, 2 or 5 times a power of ten).
-std::vector<double> TicksOf(const Range& range) {
+std::vector<double> ticksOf(const Range& range) {
   const double span = range.high - range.low;
   if (!std::isfinite(span) || span <= 0) return {range.low, range.high};
   const double raw = span / 5;
@@ -84,14 +84,14 @@ std::vector<double> TicksOf(const Range& range) {
   return ticks;
 }
 
-QString ValueText(double value) { return ToQt(vlq::WriteNumber(value)); }
+QString valueText(double value) { return toQt(vlq::writeNumber(value)); }
 
 }  // namespace
 
 EvaluationChart::EvaluationChart(QWidget* parent)
     : QWidget(parent),
-      titleFont_(MakeFont(QStringLiteral("Arial"), 8, true)),
-      axisFont_(MakeFont(QStringLiteral("Arial"), 7, false)) {
+      titleFont_(makeFont(QStringLiteral("Arial"), 8, true)),
+      axisFont_(makeFont(QStringLiteral("Arial"), 7, false)) {
   // Hovering must report without a pressed button: it drives the zoom hint.
   setMouseTracking(true);
   setAutoFillBackground(false);
@@ -106,8 +106,8 @@ void EvaluationChart::setChart(const vlq::Chart& chart) {
 }
 
 void EvaluationChart::setFonts(const QString& face, int titleSize, int axisSize) {
-  const QFont title = MakeFont(face, titleSize, true);
-  const QFont axis = MakeFont(face, axisSize, false);
+  const QFont title = makeFont(face, titleSize, true);
+  const QFont axis = makeFont(face, axisSize, false);
   if (title == titleFont_ && axis == axisFont_) return;
   titleFont_ = title;
   axisFont_ = axis;
@@ -123,10 +123,10 @@ void EvaluationChart::setEnlarged(bool enlarged) {
 QSize EvaluationChart::sizeHint() const { return {480, 80}; }
 
 void EvaluationChart::updateAccessibleTexts() {
-  setAccessibleName(ToQt(chart_.title));
+  setAccessibleName(toQt(chart_.title));
   QStringList pairs;
   for (const auto& point : chart_.points) {
-    pairs << ToQt(point.name) + QStringLiteral(": ") + ValueText(point.value);
+    pairs << toQt(point.name) + QStringLiteral(": ") + valueText(point.value);
   }
   setAccessibleDescription(pairs.join(QStringLiteral("; ")));
 }
@@ -147,7 +147,7 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
   const QFontMetricsF titleMetrics(titleFont_);
   const QFontMetricsF axisMetrics(axisFont_);
   const double textHeight = axisMetrics.height();
-  const QString title = ToQt(chart_.title);
+  const QString title = toQt(chart_.title);
 
   QRectF body = area.adjusted(pad, pad * 0.5, -pad, -pad * 0.5);
   QRectF titleBox;
@@ -173,11 +173,11 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
     painter.restore();
   }
 
-  const Range range = RangeOf(chart_);
-  const std::vector<double> ticks = TicksOf(range);
+  const Range range = rangeOf(chart_);
+  const std::vector<double> ticks = ticksOf(range);
   double tickWidth = 0;
   if (enlarged_) {
-    for (double tick : ticks) tickWidth = std::max(tickWidth, axisMetrics.horizontalAdvance(ValueText(tick)));
+    for (double tick : ticks) tickWidth = std::max(tickWidth, axisMetrics.horizontalAdvance(valueText(tick)));
     tickWidth += 6;
   }
 
@@ -196,7 +196,7 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
                     std::max(1.0, plotBottom - plotTop));
   if (plot.width() < 4) return;
 
-  auto yOf = [&](double value) { return plot.bottom() - FractionOf(value, range) * plot.height(); };
+  auto yOf = [&](double value) { return plot.bottom() - fractionOf(value, range) * plot.height(); };
   const double slot = plot.width() / kPointCount;
   auto xOf = [&](int index) { return plot.left() + (index + 0.5) * slot; };
 
@@ -209,7 +209,7 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
       painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
       painter.setPen(kMutedText);
       painter.drawText(QRectF(area.left(), y - textHeight / 2, plot.left() - area.left() - 4, textHeight),
-                       Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
+                       Qt::AlignRight | Qt::AlignVCenter, valueText(tick));
     }
     painter.setPen(QPen(kAxis, 1));
     painter.drawLine(plot.topLeft(), plot.bottomLeft());
@@ -239,14 +239,14 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
   painter.setFont(valueFont);
   painter.setPen(kText);
   for (int i = 0; i < kPointCount; ++i) {
-    const QString text = ValueText(chart_.points[i].value);
+    const QString text = valueText(chart_.points[i].value);
     const double baseline = at[i].y() - radius - labelGap;
     painter.drawText(QPointF(at[i].x() - valueMetrics.horizontalAdvance(text) / 2, baseline), text);
   }
   painter.setFont(axisFont_);
   painter.setPen(kMutedText);
   for (int i = 0; i < kPointCount; ++i) {
-    const QString name = axisMetrics.elidedText(ToQt(chart_.points[i].name), Qt::ElideRight, slot - 4);
+    const QString name = axisMetrics.elidedText(toQt(chart_.points[i].name), Qt::ElideRight, slot - 4);
     painter.drawText(QRectF(xOf(i) - slot / 2, namesTop, slot, textHeight), Qt::AlignCenter, name);
   }
 }

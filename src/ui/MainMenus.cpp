@@ -83,8 +83,8 @@ QAction* MainMenus::add(QMenu* menu, Command command, TextId caption, bool check
 }
 
 void MainMenus::retranslate(Language language) {
-  for (auto [menu, caption] : menuCaptions_) menu->setTitle(ToQt(Tr(caption, language)));
-  for (auto [command, caption] : captions_) actions_[command]->setText(ToQt(Tr(caption, language)));
+  for (auto [menu, caption] : menuCaptions_) menu->setTitle(toQt(translate(caption, language)));
+  for (auto [command, caption] : captions_) actions_[command]->setText(toQt(translate(caption, language)));
 }
 
 void MainMenus::setAvailable(Command command, bool available) {

@@ -49,8 +49,8 @@ MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* par
   buildControls();
   placeControls();
   connectSignals();
-  StartUp(*bench_, startTick);
-  OnClockTick(*bench_);
+  startUp(*bench_, startTick);
+  onClockTick(*bench_);
   clockTimer_.start(1000);
 }
 
@@ -80,9 +80,9 @@ void MainWindow::buildControls() {
   for (int i = 0; i < 2; ++i) charts_[i] = new EvaluationChart(client_);
 
   toolbar_ = new ToolbarStrip(client_);
-  topSeparator_ = MakeLine(client_, true);
-  leftFrameLine_ = MakeLine(client_, false);
-  rightFrameLine_ = MakeLine(client_, false);
+  topSeparator_ = makeLine(client_, true);
+  leftFrameLine_ = makeLine(client_, false);
+  rightFrameLine_ = makeLine(client_, false);
   pens_ = new PenPanel(client_);
 
   cellPosition_ = new QLineEdit(client_);
@@ -98,7 +98,7 @@ void MainWindow::buildControls() {
   }
 
   busyPicture_ = new QLabel(client_);
-  busyPicture_->setPixmap(BusyPixmap());
+  busyPicture_->setPixmap(busyPixmap());
   busyPicture_->hide();
 
   statusPanes_ = new StatusPanes(*statusBar());
@@ -115,27 +115,27 @@ void MainWindow::placeControls() {
   // The title bar is drawn by the window manager; the menu bar sits inside the window.
   metrics.captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
   metrics.statusBarHeight = statusBar()->sizeHint().height();
-  layout_ = ComputeMainLayout(metrics);
+  layout_ = computeMainLayout(metrics);
 
   setGeometry(available);
   const MainLayout& l = layout_;
-  topSeparator_->setGeometry(ToQRect(l.topSeparator));
-  leftFrameLine_->setGeometry(ToQRect(l.leftFrameLine));
-  rightFrameLine_->setGeometry(ToQRect(l.rightFrameLine));
-  busyPicture_->setGeometry(ToQRect(l.busyPicture));
+  topSeparator_->setGeometry(toQRect(l.topSeparator));
+  leftFrameLine_->setGeometry(toQRect(l.leftFrameLine));
+  rightFrameLine_->setGeometry(toQRect(l.rightFrameLine));
+  busyPicture_->setGeometry(toQRect(l.busyPicture));
   roofCanvas_ = new RoofCanvas(l.unitWidth, client_);
-  roofCanvas_->setGeometry(ToQRect(l.roof));
+  roofCanvas_->setGeometry(toQRect(l.roof));
   for (EvaluationChart* chart : charts_) chart->raise();
-  cellPosition_->setGeometry(ToQRect(l.cellPositionBox));
+  cellPosition_->setGeometry(toQRect(l.cellPositionBox));
   toolbar_->place(l.toolbar);
   pens_->place(l.penRowTop);
 
   // Every column one unit wide while the labels are placed; the triplets come with the layout.
-  sheetView_->setGeometry(ToQRect(l.grid));
+  sheetView_->setGeometry(toQRect(l.grid));
   sheetView_->setUnits(l.unitWidth, l.rowHeight);
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     labels_[k]->setGeometry(
-        ToQRect(CaptionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
+        toQRect(captionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
   }
   statusPanes_->setWidths(l.statusPaneWidth);
   bench_->lines.setGeometry(l.grid.left, l.grid.top, l.unitWidth, l.rowHeight);
@@ -145,13 +145,13 @@ void MainWindow::connectSignals() {
   connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
   connect(model_.get(), &SheetModel::cellEdited, this, [this] { FinishCellEdit(*bench_); });
   connect(sheetView_, &SheetView::editingStarted, this,
-          [this](int row, int column) { OnEditingStarted(*bench_, {row, column}); });
+          [this](int row, int column) { onEditingStarted(*bench_, {row, column}); });
   connect(sheetView_, &SheetView::currentCellChanged, this,
-          [this](int row, int column) { OnCurrentCellChanged(*bench_, {row, column}); });
+          [this](int row, int column) { onCurrentCellChanged(*bench_, {row, column}); });
   connect(sheetView_, &SheetView::cellDoubleClicked, this,
-          [this](int row, int column) { OnSheetDoubleClicked(*bench_, {row, column}); });
-  connect(sheetView_, &SheetView::deletePressed, this, [this] { OnDeleteKey(*bench_); });
-  connect(sheetView_, &SheetView::focusLost, this, [this] { HideHighlightLines(*bench_); });
+          [this](int row, int column) { onSheetDoubleClicked(*bench_, {row, column}); });
+  connect(sheetView_, &SheetView::deletePressed, this, [this] { onDeleteKey(*bench_); });
+  connect(sheetView_, &SheetView::focusLost, this, [this] { hideHighlightLines(*bench_); });
   connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
     OnSheetClicked(*bench_, {row, column});
   });
@@ -160,26 +160,26 @@ void MainWindow::connectSignals() {
           [this](QPoint global) { menus_->editMenu()->popup(global); });
   connect(sheetView_, &SheetView::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
-    connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { OnLabelMouseMove(*bench_, label); });
+    connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { onLabelMouseMove(*bench_, label); });
     connect(labels_[k], &CaptionLabelWidget::leftPressed, this, [this](int label) {
       if (label >= 2 && label <= 24) sheetView_->setFocus(Qt::MouseFocusReason);
-      OnLabelLeftPress(*bench_, label);
+      onLabelLeftPress(*bench_, label);
     });
     connect(labels_[k], &CaptionLabelWidget::doubleClicked, this,
-            [this](int label) { OnLabelDoubleClick(*bench_, label); });
+            [this](int label) { onLabelDoubleClick(*bench_, label); });
     connect(labels_[k], &CaptionLabelWidget::rightPressed, this, [this](int label, QPoint global) {
       if (label < 2 || label > 24) return;
       menus_->editMenu()->popup(global);
-      OnLabelRightPress(*bench_, label);
+      onLabelRightPress(*bench_, label);
     });
   }
-  connect(pens_, &PenPanel::clicked, this, [this](int box, bool checked) { OnPenClicked(*bench_, box, checked); });
+  connect(pens_, &PenPanel::clicked, this, [this](int box, bool checked) { onPenClicked(*bench_, box, checked); });
   for (int m = 1; m <= kMarkCount; ++m) {
     CorrelationMarkWidget& mark = roofCanvas_->mark(m);
-    connect(&mark, &CorrelationMarkWidget::leftPressed, this, [this](int n) { OnMarkLeftPress(*bench_, n); });
-    connect(&mark, &CorrelationMarkWidget::rightPressed, this, [this](int n) { OnMarkRightPress(*bench_, n); });
-    connect(&mark, &CorrelationMarkWidget::rightReleased, this, [this](int) { OnMarkRightRelease(*bench_); });
-    connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { OnMarkMouseMove(*bench_, n); });
+    connect(&mark, &CorrelationMarkWidget::leftPressed, this, [this](int n) { onMarkLeftPress(*bench_, n); });
+    connect(&mark, &CorrelationMarkWidget::rightPressed, this, [this](int n) { onMarkRightPress(*bench_, n); });
+    connect(&mark, &CorrelationMarkWidget::rightReleased, this, [this](int) { onMarkRightRelease(*bench_); });
+    connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { onMarkMouseMove(*bench_, n); });
   }
   connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   connect(toolbar_, &ToolbarStrip::clicked, this, [this](int button) {
@@ -193,19 +193,19 @@ void MainWindow::connectSignals() {
     connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { ClearPairHighlight(*bench_); });
   }
   connect(toolbar_, &ToolbarStrip::intervalEdited, this,
-          [this](const QString& text) { bench_->setAutosaveInterval(FromQt(text)); });
-  connect(&clockTimer_, &QTimer::timeout, this, [this] { OnClockTick(*bench_); });
+          [this](const QString& text) { bench_->setAutosaveInterval(fromQt(text)); });
+  connect(&clockTimer_, &QTimer::timeout, this, [this] { onClockTick(*bench_); });
 }
 
 void MainWindow::run(Command command) {
-  RunCommand(*bench_, command);
+  runCommand(*bench_, command);
   refresh(kRefreshMenus);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The document commands decide: they ask, save if told to, and end the
   // program themselves; otherwise the window stays.
-  if (OnCloseRequest(*bench_)) {
+  if (onCloseRequest(*bench_)) {
     event->accept();
   } else {
     event->ignore();
@@ -243,7 +243,7 @@ QLabel& MainWindow::statusPane(int pane) { return statusPanes_->pane(pane); }
 
 void MainWindow::quit() { QCoreApplication::exit(0); }
 
-void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(ToQt(title)); }
+void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(toQt(title)); }
 
 void MainWindow::setStatusText(int pane, const std::string& text) {
   statusPanes_->setText(pane, text);
@@ -267,8 +267,8 @@ void MainWindow::setHint(HintTarget target, const std::string& text) {
     if (widget) widget->setToolTip(QString());
     return;
   }
-  if (widget) widget->setToolTip(ToQt(text));
-  QToolTip::showText(QCursor::pos(), ToQt(text), widget);
+  if (widget) widget->setToolTip(toQt(text));
+  QToolTip::showText(QCursor::pos(), toQt(text), widget);
 }
 
 void MainWindow::setBusy(bool busy) {
@@ -282,7 +282,7 @@ void MainWindow::setBusy(bool busy) {
 }
 
 void MainWindow::showLabels() {
-  const QString face = ToQt(bench_->tr(TextId::UiFace));
+  const QString face = toQt(bench_->tr(TextId::UiFace));
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     labels_[k]->showLabel(bench_->labels[k]);
     labels_[k]->setFontFace(face);
@@ -298,9 +298,9 @@ void MainWindow::showCharts() {
   frame.gridWidth = layout_.grid.width;
   frame.screenWidth = layout_.window.width;
   frame.screenHeight = layout_.window.height;
-  const ChartPlaces places = PlaceCharts(frame, b.chartView);
-  const ChartFontSizes sizes = ChartFonts(b.chartView);
-  const QString face = ToQt(b.tr(TextId::UiFace));
+  const ChartPlaces places = placeCharts(frame, b.chartView);
+  const ChartFontSizes sizes = chartFonts(b.chartView);
+  const QString face = toQt(b.tr(TextId::UiFace));
   const bool enlarged = b.chartView == ChartView::Enlarged;
   const ChartRect rects[] = {places.customer, places.technical};
   for (int i = 0; i < 2; ++i) {
@@ -331,12 +331,12 @@ void MainWindow::showLanguage() {
 
 void MainWindow::showHighlightLines() {
   QPalette palette;
-  palette.setColor(QPalette::Window, ToQColor(ThemeColour(bench_->menus.theme)));
+  palette.setColor(QPalette::Window, toQColor(themeColour(bench_->menus.theme)));
   for (int n = 1; n <= 8; ++n) {
     const HighlightLines::Line& line = bench_->lines.line(n);
     QWidget* widget = highlightLines_[n];
     widget->setPalette(palette);
-    widget->setGeometry(ToQRect(line.rect));
+    widget->setGeometry(toQRect(line.rect));
     widget->setVisible(line.visible);
     widget->raise();
   }
@@ -344,7 +344,7 @@ void MainWindow::showHighlightLines() {
 
 void MainWindow::showRoof() {
   const Workbench& b = *bench_;
-  const QString face = ToQt(b.tr(TextId::UiFace));
+  const QString face = toQt(b.tr(TextId::UiFace));
   pens_->showPens(b);
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setState(b.roof.GetState(m));
   if (b.overview.open) {
@@ -367,7 +367,7 @@ void MainWindow::describeMarks(bool force) {
   for (int j = 1; j <= region::kTechnicalCount; ++j) names[j] = bench_->labels[j + 1].caption;
   if (!force && names == describedNames_) return;
   describedNames_ = names;
-  for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(ToQt(MarkDescription(*bench_, m)));
+  for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(toQt(markDescription(*bench_, m)));
 }
 
 void MainWindow::refresh(unsigned what) {
@@ -379,10 +379,10 @@ void MainWindow::refresh(unsigned what) {
   if (what & kRefreshMenus) menus_->sync(*bench_);
   if (what & kRefreshToolbar) toolbar_->show(*bench_);
   if (what & kRefreshTheme) {
-    ApplyWindowTheme(bench_->menus.theme, menuBar());
-    sheetView_->setCurrentCellColour(ToQColor(ThemeColour(bench_->menus.theme)));
+    applyWindowTheme(bench_->menus.theme, menuBar());
+    sheetView_->setCurrentCellColour(toQColor(themeColour(bench_->menus.theme)));
   }
-  if (what & kRefreshCellPosition) cellPosition_->setText(ToQt(bench_->cellPositionText()));
+  if (what & kRefreshCellPosition) cellPosition_->setText(toQt(bench_->cellPositionText()));
   if (what & (kRefreshLines | kRefreshTheme)) showHighlightLines();
   if (what & kRefreshCurrentCell) {
     const CellPos cell = bench_->currentCell;

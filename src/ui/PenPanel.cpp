@@ -39,11 +39,11 @@ void PenPanel::place(const int (&rowTops)[3]) {
 
 void PenPanel::showLanguage(const Workbench& b) {
   const TextId legends[] = {TextId::PenPositive, TextId::PenNegative, TextId::PenClear};
-  for (int i = 0; i < 3; ++i) legends_[i]->setText(ToQt(b.tr(legends[i])));
+  for (int i = 0; i < 3; ++i) legends_[i]->setText(toQt(b.tr(legends[i])));
 }
 
 void PenPanel::showPens(const Workbench& b) {
-  const QString face = ToQt(b.tr(TextId::UiFace));
+  const QString face = toQt(b.tr(TextId::UiFace));
   for (int box = 1; box <= 3; ++box) {
     boxes_[box - 1]->setChecked(b.roof.IsChecked(box));
     QFont font(face);

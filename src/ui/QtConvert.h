@@ -12,11 +12,11 @@
 
 namespace vlq::ui {
 
-inline QString ToQt(std::string_view text) {
+inline QString toQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-inline std::string FromQt(const QString& text) { return text.toStdString(); }
-inline QColor ToQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
-inline QRect ToQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
+inline std::string fromQt(const QString& text) { return text.toStdString(); }
+inline QColor toQColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
+inline QRect toQRect(const Rect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
 }  // namespace vlq::ui

@@ -8,7 +8,7 @@ namespace vlq::ui {
 
 namespace {
 
-Qt::Alignment ToQtAlignment(Align align) {
+Qt::Alignment toQtAlignment(Align align) {
   switch (align) {
     case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
     case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
@@ -37,7 +37,7 @@ const QFont& SheetModel::fontOf(int row, int column) const {
   const CellLook& look = sheet_.cell(row, column).look;
   const auto key = std::make_tuple(look.face, look.height, look.style);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  QFont font(look.face.empty() ? defaultFamily_ : ToQt(look.face));
+  QFont font(look.face.empty() ? defaultFamily_ : toQt(look.face));
   // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
   font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
   font.setBold(look.style & kBold);
@@ -48,7 +48,7 @@ const QFont& SheetModel::fontOf(int row, int column) const {
 }
 
 bool SheetModel::holds(const QModelIndex& index) const {
-  return index.isValid() && index.model() == this && Sheet::Valid(index.row(), index.column());
+  return index.isValid() && index.model() == this && Sheet::valid(index.row(), index.column());
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Sheet::kRows; }
@@ -66,15 +66,15 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::AccessibleTextRole:
-      return ToQt(cell.text);
+      return toQt(cell.text);
     case Qt::BackgroundRole:
-      return QBrush(ToQColor(cell.look.background));
+      return QBrush(toQColor(cell.look.background));
     case Qt::ForegroundRole:
-      return QBrush(ToQColor(cell.look.foreground));
+      return QBrush(toQColor(cell.look.foreground));
     case Qt::FontRole:
       return fontOf(r, c);
     case Qt::TextAlignmentRole:
-      return static_cast<int>(ToQtAlignment(cell.look.align));
+      return static_cast<int>(toQtAlignment(cell.look.align));
     case kWrapRole:
       return cell.look.wrap;
     default:
@@ -89,7 +89,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
   const int c = index.column();
   if (sheet_.isReadOnly(r, c)) return false;
   // The sheet announces a real change through the listener (dataChanged).
-  sheet_.setText(r, c, FromQt(value.toString()));
+  sheet_.setText(r, c, fromQt(value.toString()));
   // Emitted even for an unchanged text: the edit cycle runs after every edit.
   emit cellEdited(r, c);
   return true;

@@ -25,7 +25,7 @@ constexpr int kFrameWidth = 2;
 // Draws each "\n"-separated line as its own paragraph, keeping leading blanks
 // (the corner caption indents its first lines with them) and wrapping a line
 // only when it is wider than the cell.
-void DrawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const QString& text) {
+void drawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const QString& text) {
   QTextOption option(align & Qt::AlignHorizontal_Mask);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   std::deque<QTextLayout> layouts;
@@ -61,8 +61,8 @@ class SheetDelegate : public QStyledItemDelegate {
     // Straight from the sheet: no variants built for each cell of each repaint.
     const SheetModel& model = view_.sheetModel();
     const Cell& cell = model.sheet().cell(index.row(), index.column());
-    const QColor background = ToQColor(cell.look.background);
-    const QColor foreground = ToQColor(cell.look.foreground);
+    const QColor background = toQColor(cell.look.background);
+    const QColor foreground = toQColor(cell.look.foreground);
     const bool current = view_.currentAnchor() == CellPos{index.row(), index.column()};
 
     painter->save();
@@ -74,12 +74,12 @@ class SheetDelegate : public QStyledItemDelegate {
     painter->setPen(pen);
     painter->setFont(model.fontOf(index.row(), index.column()));
     const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
-    const QString text = ToQt(cell.text);
+    const QString text = toQt(cell.text);
     const QRect textArea = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
     if (text.isEmpty() || pen == background) {
       // Nothing to see: empty cells and the solid relationship blocks.
     } else if (cell.look.wrap) {
-      DrawLines(painter, textArea, align, text);
+      drawLines(painter, textArea, align, text);
     } else {
       painter->drawText(textArea, static_cast<int>(align) | Qt::TextSingleLine, text);
     }
@@ -204,13 +204,13 @@ CellPos SheetView::currentCell() const {
 }
 
 void SheetView::moveCurrentCell(int row, int column) {
-  if (!Sheet::Valid(row, column)) return;
+  if (!Sheet::valid(row, column)) return;
   setCurrentIndex(model_.index(row, column));
 }
 
 CellPos SheetView::currentAnchor() const {
   const CellPos cell = currentCell();
-  if (!Sheet::Valid(cell.row, cell.column)) return cell;
+  if (!Sheet::valid(cell.row, cell.column)) return cell;
   const Block span = model_.sheet().spanAt(cell.row, cell.column);
   return {span.top, span.left};
 }

@@ -15,7 +15,7 @@ namespace vlq::ui {
 
 namespace {
 
-QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+QMessageBox::Icon toQtIcon(MessageIcon icon) {
   switch (icon) {
     case MessageIcon::Stop: return QMessageBox::Critical;
     case MessageIcon::Information: return QMessageBox::Information;
@@ -31,7 +31,7 @@ ShellDialogs::ShellDialogs(QWidget& owner, std::function<Language()> language)
 
 Answer ShellDialogs::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                                  MessageButtons buttons) {
-  QMessageBox box(ToQtIcon(icon), ToQt(title), ToQt(text), QMessageBox::NoButton, &owner_);
+  QMessageBox box(toQtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, &owner_);
   switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
@@ -45,7 +45,7 @@ Answer ShellDialogs::showMessage(const std::string& title, const std::string& te
                                                                     {QMessageBox::Yes, TextId::ButtonYes},
                                                                     {QMessageBox::No, TextId::ButtonNo}};
   for (const auto& [button, caption] : captions)
-    if (QAbstractButton* shown = box.button(button)) shown->setText(ToQt(tr(caption)));
+    if (QAbstractButton* shown = box.button(button)) shown->setText(toQt(tr(caption)));
   const PlainPointer pointer(*this);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
@@ -57,13 +57,13 @@ Answer ShellDialogs::showMessage(const std::string& title, const std::string& te
 
 std::optional<std::string> ShellDialogs::askText(const std::string& prompt, const std::string& initial) {
   QInputDialog dialog(&owner_);
-  dialog.setLabelText(ToQt(prompt));
-  dialog.setTextValue(ToQt(initial));
-  dialog.setOkButtonText(ToQt(tr(TextId::ButtonOk)));
-  dialog.setCancelButtonText(ToQt(tr(TextId::ButtonCancel)));
+  dialog.setLabelText(toQt(prompt));
+  dialog.setTextValue(toQt(initial));
+  dialog.setOkButtonText(toQt(tr(TextId::ButtonOk)));
+  dialog.setCancelButtonText(toQt(tr(TextId::ButtonCancel)));
   const PlainPointer pointer(*this);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return FromQt(dialog.textValue());
+  return fromQt(dialog.textValue());
 }
 
 std::unique_ptr<QFileDialog> ShellDialogs::makeFileDialog(Shell::FileMode mode, const std::string& preset) {
@@ -74,7 +74,7 @@ std::unique_ptr<QFileDialog> ShellDialogs::makeFileDialog(Shell::FileMode mode, 
   dialog->setDirectory(QDir::currentPath());
   dialog->setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (!preset.empty()) dialog->selectFile(ToQt(preset));
+  if (!preset.empty()) dialog->selectFile(toQt(preset));
   return dialog;
 }
 
@@ -83,7 +83,7 @@ std::optional<std::string> ShellDialogs::askFile(Shell::FileMode mode, const std
   const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
   const PlainPointer pointer(*this);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return FromQt(dialog->selectedFiles().constFirst());
+  return fromQt(dialog->selectedFiles().constFirst());
 }
 
 void ShellDialogs::setBusy(bool busy) {

@@ -47,7 +47,7 @@ class ShellDialogs {
     bool active_;
   };
 
-  std::string tr(TextId id) const { return std::string(Tr(id, language_())); }
+  std::string tr(TextId id) const { return std::string(translate(id, language_())); }
 
   QWidget& owner_;
   std::function<Language()> language_;

@@ -23,8 +23,8 @@ void StatusPanes::setWidths(const int (&widths)[4]) {
 }
 
 void StatusPanes::setText(int pane, const std::string& text) {
-  SetFittedText(panes_[pane], ToQt(text));
-  panes_[pane]->setAccessibleName(ToQt(text));
+  setFittedText(panes_[pane], toQt(text));
+  panes_[pane]->setAccessibleName(toQt(text));
 }
 
 }  // namespace vlq::ui

@@ -32,8 +32,8 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QObject(parent) {
   intervalBox_ = new QLineEdit(parent);
   intervalBox_->setMaxLength(8);
   connect(intervalBox_, &QLineEdit::textEdited, this, &ToolbarStrip::intervalEdited);
-  shortLine_ = MakeLine(parent, false);
-  underline_ = MakeLine(parent, true);
+  shortLine_ = makeLine(parent, false);
+  underline_ = makeLine(parent, true);
 }
 
 void ToolbarStrip::place(const Rect& toolbar) {
@@ -42,25 +42,25 @@ void ToolbarStrip::place(const Rect& toolbar) {
 }
 
 void ToolbarStrip::show(const Workbench& b) {
-  const ToolbarRow row = ComputeToolbarRow(b.isEnglish());
-  caption_->setGeometry(ToQRect(row.caption));
-  SetFittedText(caption_, ToQt(b.tr(TextId::AutosaveCaption)));
-  intervalBox_->setGeometry(ToQRect(row.intervalBox));
-  shortLine_->setGeometry(ToQRect(row.shortLine));
-  underline_->setGeometry(ToQRect(row.underline));
+  const ToolbarRow row = computeToolbarRow(b.isEnglish());
+  caption_->setGeometry(toQRect(row.caption));
+  setFittedText(caption_, toQt(b.tr(TextId::AutosaveCaption)));
+  intervalBox_->setGeometry(toQRect(row.intervalBox));
+  shortLine_->setGeometry(toQRect(row.shortLine));
+  underline_->setGeometry(toQRect(row.underline));
   const bool shown = b.menus.showToolbar;
   for (QWidget* w : std::initializer_list<QWidget*>{caption_, intervalBox_, shortLine_, underline_})
     w->setVisible(shown);
   const TextId tips[] = {TextId::TipNew, TextId::TipOpen, TextId::TipSave, TextId::TipRedo, TextId::TipUndo};
   for (int i = kNewButton; i <= kUndoButton; ++i) {
     buttons_[i]->setVisible(shown);
-    buttons_[i]->setToolTip(ToQt(b.tr(tips[i - 1])));
-    buttons_[i]->setAccessibleName(ToQt(b.tr(tips[i - 1])));
+    buttons_[i]->setToolTip(toQt(b.tr(tips[i - 1])));
+    buttons_[i]->setAccessibleName(toQt(b.tr(tips[i - 1])));
     buttons_[i]->setEnabled(b.toolbarEnabled[i]);
   }
-  if (intervalBox_->text() != ToQt(b.autosaveText())) intervalBox_->setText(ToQt(b.autosaveText()));
+  if (intervalBox_->text() != toQt(b.autosaveText())) intervalBox_->setText(toQt(b.autosaveText()));
 }
 
-void ToolbarStrip::showLanguage(const Workbench& b) { caption_->setFont(QFont(ToQt(b.tr(TextId::UiFace)))); }
+void ToolbarStrip::showLanguage(const Workbench& b) { caption_->setFont(QFont(toQt(b.tr(TextId::UiFace)))); }
 
 }  // namespace vlq::ui

@@ -18,7 +18,7 @@ struct Scheme {
   QColor menuBorder;
 };
 
-Scheme SchemeOf(Theme theme) {
+Scheme schemeOf(Theme theme) {
   switch (theme) {
     case Theme::Blue:
       return {QColor(0xE8, 0xF1, 0xFB), QColor(0xD6, 0xE6, 0xF8), QColor(0x00, 0x88, 0xFF), QColor(0xF5, 0xF9, 0xFE),
@@ -36,12 +36,12 @@ Scheme SchemeOf(Theme theme) {
 
 }  // namespace
 
-void ApplyWindowTheme(Theme theme, QWidget* menuBar) {
+void applyWindowTheme(Theme theme, QWidget* menuBar) {
   if (theme == Theme::None) return;
   if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   }
-  const Scheme s = SchemeOf(theme);
+  const Scheme s = schemeOf(theme);
   QPalette palette = QApplication::style()->standardPalette();
   palette.setColor(QPalette::Window, s.window);
   palette.setColor(QPalette::Button, s.button);

@@ -10,6 +10,6 @@ namespace vlq::ui {
 
 // Applies the window colour scheme of `theme` to the whole application and its
 // menu style to `menuBar` and the menus it holds. Theme::None leaves the look as it is.
-void ApplyWindowTheme(Theme theme, QWidget* menuBar);
+void applyWindowTheme(Theme theme, QWidget* menuBar);
 
 }  // namespace vlq::ui

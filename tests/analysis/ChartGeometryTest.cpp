@@ -61,15 +61,15 @@ TEST(ChartGeometry, PlacesBothChartsInEveryView) {
     SCOPED_TRACE(c.name);
     {
       SCOPED_TRACE("start-up");
-      ExpectPlaces(PlaceCharts(c.frame, ChartView::StartUp), c.startUp);
+      ExpectPlaces(placeCharts(c.frame, ChartView::StartUp), c.startUp);
     }
     {
       SCOPED_TRACE("small");
-      ExpectPlaces(PlaceCharts(c.frame, ChartView::Small), c.small);
+      ExpectPlaces(placeCharts(c.frame, ChartView::Small), c.small);
     }
     {
       SCOPED_TRACE("enlarged");
-      ExpectPlaces(PlaceCharts(c.frame, ChartView::Enlarged), c.enlarged);
+      ExpectPlaces(placeCharts(c.frame, ChartView::Enlarged), c.enlarged);
     }
   }
 }
@@ -77,8 +77,8 @@ TEST(ChartGeometry, PlacesBothChartsInEveryView) {
 TEST(ChartGeometry, ZoomingOutLandsOnePixelRightAndThreeNarrowerThanStartUp) {
   for (const auto& c : kPlaceCases) {
     SCOPED_TRACE(c.name);
-    const ChartPlaces startUp = PlaceCharts(c.frame, ChartView::StartUp);
-    const ChartPlaces small = PlaceCharts(c.frame, ChartView::Small);
+    const ChartPlaces startUp = placeCharts(c.frame, ChartView::StartUp);
+    const ChartPlaces small = placeCharts(c.frame, ChartView::Small);
     for (const auto& [before, after] : {std::pair{startUp.customer, small.customer},
                                         std::pair{startUp.technical, small.technical}}) {
       EXPECT_EQ(after.left, before.left + 1);
@@ -90,9 +90,9 @@ TEST(ChartGeometry, ZoomingOutLandsOnePixelRightAndThreeNarrowerThanStartUp) {
 }
 
 TEST(ChartGeometry, FontSizesGrowOnlyWhenEnlarged) {
-  EXPECT_EQ(ChartFonts(ChartView::StartUp), (ChartFontSizes{8, 7}));
-  EXPECT_EQ(ChartFonts(ChartView::Small), (ChartFontSizes{8, 7}));
-  EXPECT_EQ(ChartFonts(ChartView::Enlarged), (ChartFontSizes{13, 11}));
+  EXPECT_EQ(chartFonts(ChartView::StartUp), (ChartFontSizes{8, 7}));
+  EXPECT_EQ(chartFonts(ChartView::Small), (ChartFontSizes{8, 7}));
+  EXPECT_EQ(chartFonts(ChartView::Enlarged), (ChartFontSizes{13, 11}));
 }
 
 }  // namespace

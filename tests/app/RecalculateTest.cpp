@@ -37,8 +37,8 @@ TEST(Recalculate, WorkedExample) {
   EXPECT_EQ(t.sheet.text(22, 21), "45");
   EXPECT_EQ(t.sheet.text(23, 21), "1");
   for (int j = 2; j <= kTechnicalCount; ++j) {
-    EXPECT_EQ(t.sheet.text(22, TechColumn(j)), "0");
-    EXPECT_EQ(t.sheet.text(23, TechColumn(j)), "0");
+    EXPECT_EQ(t.sheet.text(22, techColumn(j)), "0");
+    EXPECT_EQ(t.sheet.text(23, techColumn(j)), "0");
   }
   EXPECT_EQ(t.sheet.text(22, 80), "0.6");
   EXPECT_EQ(t.sheet.text(22, 83), "0.8");
@@ -50,9 +50,9 @@ TEST(Recalculate, WorkedExample) {
   EXPECT_EQ(t.sheet.text(27, 80), "0");
   EXPECT_EQ(t.sheet.cell(7, 21).look.background, colour::kRed);
   for (int i = 2; i <= kCustomerCount; ++i) {
-    EXPECT_EQ(t.sheet.text(CustomerRow(i), kRatioColumn), "1");
-    EXPECT_EQ(t.sheet.text(CustomerRow(i), kAbsoluteColumn), "0");
-    EXPECT_EQ(t.sheet.text(CustomerRow(i), kRelativeColumn), "0");
+    EXPECT_EQ(t.sheet.text(customerRow(i), kRatioColumn), "1");
+    EXPECT_EQ(t.sheet.text(customerRow(i), kAbsoluteColumn), "0");
+    EXPECT_EQ(t.sheet.text(customerRow(i), kRelativeColumn), "0");
   }
 
   const Chart& customer = t.bench.charts[Workbench::kCustomerChart];

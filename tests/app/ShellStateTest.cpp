@@ -32,7 +32,7 @@ struct Started {
     time.now = 1000;
     bench.labels[5].caption = "left from before";
     time.now = 1080;
-    StartUp(bench, 1000);
+    startUp(bench, 1000);
   }
 };
 
@@ -79,12 +79,12 @@ TEST(Themes, ChoosingAThemeStoresIt) {
   ApplyTheme(s.bench, Theme::Green);
   EXPECT_EQ(s.settings.values["Theme"], "2");
   EXPECT_EQ(s.bench.menus.theme, Theme::Green);
-  EXPECT_EQ(ThemeColour(Theme::Green), 0x80E000u);
+  EXPECT_EQ(themeColour(Theme::Green), 0x80E000u);
   ApplyTheme(s.bench, Theme::Blue);
   EXPECT_EQ(s.settings.values["Theme"], "1");
-  EXPECT_EQ(ThemeColour(Theme::Blue), 0x0088FFu);
-  EXPECT_EQ(ThemeTint(Theme::Grey), 0xC0C0C0u);
-  EXPECT_EQ(ThemeColour(Theme::Grey), 0x808080u);
+  EXPECT_EQ(themeColour(Theme::Blue), 0x0088FFu);
+  EXPECT_EQ(themeTint(Theme::Grey), 0xC0C0C0u);
+  EXPECT_EQ(themeColour(Theme::Grey), 0x808080u);
 }
 
 TEST(Language, TitleForms) {
@@ -101,9 +101,9 @@ TEST(Language, TitleForms) {
   };
   for (const auto& c : cases) {
     Started s;
-    SwitchLanguage(s.bench, Other(c.to));
+    switchLanguage(s.bench, Other(c.to));
     s.bench.setTitle(c.before);
-    SwitchLanguage(s.bench, c.to);
+    switchLanguage(s.bench, c.to);
     EXPECT_EQ(s.bench.title(), c.after);
     EXPECT_EQ(s.shell.titles.back(), c.after);
   }
@@ -112,7 +112,7 @@ TEST(Language, TitleForms) {
 TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   Started s;
   s.bench.setStatusText(2, "最近保存（自动）：12:34:56");
-  SwitchLanguage(s.bench, Language::English);
+  switchLanguage(s.bench, Language::English);
   EXPECT_EQ(s.bench.statusText(2), "Last time (Autosave): 12:34:56");
   EXPECT_EQ(s.bench.statusText(1), "");
   EXPECT_EQ(s.settings.values["Lan"], "EN");
@@ -120,7 +120,7 @@ TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   EXPECT_EQ(s.bench.sheet.text(0, 0), "Direction of improvement");
   EXPECT_EQ(s.bench.charts[1].title, "Technical evaluation");
   s.bench.setStatusText(2, "Last time (Manual): 01:02:03");
-  SwitchLanguage(s.bench, Language::Chinese);
+  switchLanguage(s.bench, Language::Chinese);
   EXPECT_EQ(s.bench.statusText(2), "最近保存（手动）：01:02:03");
   EXPECT_EQ(s.bench.labels[30].caption + s.bench.labels[31].caption, "技术评估");
   EXPECT_EQ(s.bench.charts[1].title, "技术评估");
@@ -169,18 +169,18 @@ TEST(CaptionLabels, Tooltips) {
                {29, "Realtive weights"}, {30, "Technical evaluation"}, {31, "Technical evaluation"}};
   for (const auto& c : cases) {
     s.shell.hints.clear();
-    OnLabelMouseMove(s.bench, c.label);
+    onLabelMouseMove(s.bench, c.label);
     ASSERT_EQ(s.shell.hints.size(), 1u) << c.label;
     EXPECT_EQ(s.shell.hints[0].second, c.tip);
   }
   s.bench.labels[1].caption.clear();
   s.shell.hints.clear();
-  OnLabelMouseMove(s.bench, 1);
+  onLabelMouseMove(s.bench, 1);
   EXPECT_TRUE(s.shell.hints.empty());
 
   Started chinese;
-  OnLabelMouseMove(chinese.bench, 30);
-  OnLabelMouseMove(chinese.bench, 4);
+  onLabelMouseMove(chinese.bench, 30);
+  onLabelMouseMove(chinese.bench, 4);
   EXPECT_EQ(chinese.shell.hints[0].second, "技术评估");
   EXPECT_EQ(chinese.shell.hints[1].second, "双击输入...");
 }
@@ -193,7 +193,7 @@ TEST(StatusBar, ClockText) {
   s.time.local.tm_hour = 9;
   s.time.local.tm_min = 7;
   s.time.local.tm_sec = 3;
-  OnClockTick(s.bench);
+  onClockTick(s.bench);
   EXPECT_EQ(s.bench.statusText(3), "2024/3/5  09:07:03");
 }
 
@@ -205,7 +205,7 @@ TEST(MainLayout, FullHdScreen) {
   m.frameHeight = 2;
   m.captionHeight = 40;
   m.statusBarHeight = 22;
-  const MainLayout l = ComputeMainLayout(m);
+  const MainLayout l = computeMainLayout(m);
   EXPECT_EQ(l.statusPaneWidth[2], 1295);
   EXPECT_EQ(l.grid, (Rect{1, 160, 1917, 841}));
   EXPECT_EQ(l.unitWidth, 18);
@@ -218,14 +218,14 @@ TEST(MainLayout, FullHdScreen) {
   // The grid's rows fit above the status bar.
   EXPECT_LE(l.grid.top + 28 * l.rowHeight, 1080 - m.captionHeight - m.statusBarHeight);
 
-  EXPECT_EQ(CaptionLabelRect(1, 1, 160, 18, 30), (Rect{1 + 17 * 18, 191, 53, 179}));
-  EXPECT_EQ(CaptionLabelRect(29, 1, 160, 18, 30), (Rect{1 + 101 * 18, 191, 53, 179}));
-  EXPECT_EQ(CaptionLabelRect(30, 1, 160, 18, 30), (Rect{1 + 83 * 18, 882, 31, 115}));
-  EXPECT_EQ(CaptionLabelRect(31, 1, 160, 18, 30), (Rect{1 + 1521, 882, 31, 115}));
-  EXPECT_EQ(CaptionLabelRect(31, 1, 160, 19, 30).left, 1 + 1605);  // 84.5 * 19 = 1605.5 cut to 1605
+  EXPECT_EQ(captionLabelRect(1, 1, 160, 18, 30), (Rect{1 + 17 * 18, 191, 53, 179}));
+  EXPECT_EQ(captionLabelRect(29, 1, 160, 18, 30), (Rect{1 + 101 * 18, 191, 53, 179}));
+  EXPECT_EQ(captionLabelRect(30, 1, 160, 18, 30), (Rect{1 + 83 * 18, 882, 31, 115}));
+  EXPECT_EQ(captionLabelRect(31, 1, 160, 18, 30), (Rect{1 + 1521, 882, 31, 115}));
+  EXPECT_EQ(captionLabelRect(31, 1, 160, 19, 30).left, 1 + 1605);  // 84.5 * 19 = 1605.5 cut to 1605
 
-  const ToolbarRow english = ComputeToolbarRow(true);
-  const ToolbarRow chinese = ComputeToolbarRow(false);
+  const ToolbarRow english = computeToolbarRow(true);
+  const ToolbarRow chinese = computeToolbarRow(false);
   EXPECT_EQ(english.intervalBox.left, 138 + 125 + 1);
   EXPECT_EQ(chinese.intervalBox.left, 138 + 108 + 1);
   EXPECT_EQ(english.shortLine.left, english.intervalBox.left + 26 + 22);

@@ -32,7 +32,7 @@ struct Editor : TestBench {
   // Typed into (r, c) through the edit cycle: undo step, "*", Save enabled.
   void edit(int r, int c, const std::string& text) {
     bench.currentCell = {r, c};
-    OnEditingStarted(bench, {r, c});
+    onEditingStarted(bench, {r, c});
     sheet.setText(r, c, text);
     FinishCellEdit(bench);
   }
@@ -107,10 +107,10 @@ TEST(DocumentCommands, TheSavePromptDecidesWhetherNewAndOpenGoOn) {
         continue;
       }
       EXPECT_EQ(e.sheet.text(7, 0), open ? "opened" : "");
-      EXPECT_EQ(e.bench.title(), open ? TitleForFile(e.bench, other) : e.bench.untitledTitle());
+      EXPECT_EQ(e.bench.title(), open ? titleForFile(e.bench, other) : e.bench.untitledTitle());
       EXPECT_EQ(e.bench.currentPath, open ? other : "");
       EXPECT_TRUE(e.undoOff());  // the history belongs to the document that was left
-      UndoCommand(e.bench);
+      undoCommand(e.bench);
       EXPECT_EQ(e.sheet.text(7, 0), open ? "opened" : "");
     }
   }
@@ -123,7 +123,7 @@ TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
   e.bench.labels[22].caption = "A";
   e.bench.roof.SetChecked(2, true);
   e.bench.roof.SetState(190, CorrelationState::Negative);
-  e.bench.lines.PlaceForCell(7, 21, true, true);
+  e.bench.lines.placeForCell(7, 21, true, true);
   ASSERT_TRUE(e.bench.lines.line(1).visible);
   e.bench.overview.open = true;
   e.bench.menus.markTop3 = true;
@@ -269,7 +269,7 @@ TEST(DocumentCommands, AFailedSaveKeepsEverythingAsItWas) {
   for (const std::string& target : {e.folder.file("missing/a.vlq"), std::string("/proc/vlq.vlq")}) {
     SCOPED_TRACE(target);
     e.bench.currentPath = target;
-    e.bench.setTitle(TitleForFile(e.bench, target));
+    e.bench.setTitle(titleForFile(e.bench, target));
     e.bench.setStatusText(2, "Last time (Autosave): 08:00:00");
     e.edit(7, 0, "unsaved");
     e.shell.messages.clear();
@@ -278,7 +278,7 @@ TEST(DocumentCommands, AFailedSaveKeepsEverythingAsItWas) {
     EXPECT_EQ(e.shell.messages[0].text, "Failed to save!\n" + target);
     EXPECT_EQ(e.shell.messages[0].title, "Message:");
     EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(e.bench.title(), TitleForFile(e.bench, target) + "*");
+    EXPECT_EQ(e.bench.title(), titleForFile(e.bench, target) + "*");
     EXPECT_EQ(e.bench.currentPath, target);
     EXPECT_EQ(e.bench.statusText(2), "Last time (Autosave): 08:00:00");
     EXPECT_TRUE(e.bench.toolbarEnabled[3]);
@@ -305,7 +305,7 @@ TEST(DocumentCommands, TextsFollowTheLanguage) {
   for (const Case& c : cases) {
     Editor e(c.language);
     const std::string path = e.folder.file("文件.vlq");
-    EXPECT_EQ(TitleForFile(e.bench, path), c.titlePrefix + path);
+    EXPECT_EQ(titleForFile(e.bench, path), c.titlePrefix + path);
     e.shell.fileAnswers = {path};
     ASSERT_TRUE(SaveDocumentAs(e.bench));
     EXPECT_EQ(e.bench.title(), c.titlePrefix + path);
@@ -362,7 +362,7 @@ TEST(DocumentCommands, ExitAndTheCloseBoxAskFirst) {
         e.shell.fileAnswers.push_back(c.saveAs ? FileAnswer(chosen) : std::nullopt);
       }
       if (closeBox) {
-        EXPECT_EQ(OnCloseRequest(e.bench), c.ends);
+        EXPECT_EQ(onCloseRequest(e.bench), c.ends);
       } else {
         ExitProgram(e.bench);
       }

@@ -22,19 +22,19 @@ TEST(Encoding, ConvertsBothWaysByteForByte) {
       {"（VLQ）", "\xA3\xA8VLQ\xA3\xA9"},
   };
   for (const Pair& c : cases) {
-    EXPECT_EQ(Utf8ToGb18030(c.utf8), c.gb18030) << c.utf8;
-    EXPECT_EQ(Gb18030ToUtf8(c.gb18030), c.utf8) << c.utf8;
+    EXPECT_EQ(utf8ToGb18030(c.utf8), c.gb18030) << c.utf8;
+    EXPECT_EQ(gb18030ToUtf8(c.gb18030), c.utf8) << c.utf8;
   }
 }
 
 TEST(Encoding, BadBytesBecomeReplacementCharactersAndTheRestSurvives) {
   const std::string fffd = "\xEF\xBF\xBD";
-  EXPECT_EQ(Gb18030ToUtf8("a\x80" "b\xFF" "c"), "a" + fffd + "b" + fffd + "c");
-  EXPECT_EQ(Gb18030ToUtf8("\xD5\xE6\xD5"), "真" + fffd);          // cut off at the end
-  EXPECT_EQ(Gb18030ToUtf8("\x81\x20\xBC\xD9"), fffd + " 假");      // a lead byte without its trail
+  EXPECT_EQ(gb18030ToUtf8("a\x80" "b\xFF" "c"), "a" + fffd + "b" + fffd + "c");
+  EXPECT_EQ(gb18030ToUtf8("\xD5\xE6\xD5"), "真" + fffd);          // cut off at the end
+  EXPECT_EQ(gb18030ToUtf8("\x81\x20\xBC\xD9"), fffd + " 假");      // a lead byte without its trail
   const std::string longText(100000, '\x80');
-  EXPECT_EQ(Gb18030ToUtf8(longText + "ok").size(), 3 * longText.size() + 2);
-  EXPECT_EQ(Utf8ToGb18030("x\xC3(y"), "x\x84\x31\xA4\x37(y");      // bad UTF-8 too
+  EXPECT_EQ(gb18030ToUtf8(longText + "ok").size(), 3 * longText.size() + 2);
+  EXPECT_EQ(utf8ToGb18030("x\xC3(y"), "x\x84\x31\xA4\x37(y");      // bad UTF-8 too
 }
 
 }  // namespace

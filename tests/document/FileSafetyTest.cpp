@@ -38,16 +38,16 @@ TEST(IniFileBatch, SetAllEqualsSettingOneKeyAfterAnother) {
 TEST(IniFileBatch, ReadsWholeFilesAndSavesThroughLinks) {
   TempFolder folder;
   bool missing = false;
-  EXPECT_FALSE(ReadFileBytes(folder.file("none"), &missing));
+  EXPECT_FALSE(readFileBytes(folder.file("none"), &missing));
   EXPECT_TRUE(missing);
-  EXPECT_FALSE(ReadFileBytes(folder.path.string(), &missing));  // a folder is not a file
+  EXPECT_FALSE(readFileBytes(folder.path.string(), &missing));  // a folder is not a file
   EXPECT_FALSE(missing);
   IniFile ini;
   EXPECT_FALSE(ini.load(folder.path.string()));
 
   const std::string big(300000, 'v');
   WriteBytes(folder.file("big"), big);
-  EXPECT_EQ(ReadFileBytes(folder.file("big")), big);
+  EXPECT_EQ(readFileBytes(folder.file("big")), big);
 
   // Saving through a link replaces the linked file and keeps the link.
   fs::create_directories(folder.path / "real");

@@ -58,10 +58,10 @@ Document Capture(const Workbench& bench) {
 std::vector<CellPos> InputCells() {
   std::vector<CellPos> cells;
   for (int k = 1; k <= kTechnicalCount; ++k)
-    for (int r : {0, 24, 25, 26, 27}) cells.push_back({r, TechColumn(k)});
+    for (int r : {0, 24, 25, 26, 27}) cells.push_back({r, techColumn(k)});
   for (int j = 1; j <= kCustomerCount; ++j) {
-    for (int c : {0, 18, 81, 84, 87, 90}) cells.push_back({CustomerRow(j), c});
-    for (int k = 1; k <= kTechnicalCount; ++k) cells.push_back({CustomerRow(j), TechColumn(k)});
+    for (int c : {0, 18, 81, 84, 87, 90}) cells.push_back({customerRow(j), c});
+    for (int k = 1; k <= kTechnicalCount; ++k) cells.push_back({customerRow(j), techColumn(k)});
   }
   for (int r : {24, 25, 26}) cells.push_back({r, 0});
   return cells;
@@ -81,10 +81,10 @@ std::string RandomText(std::mt19937& rng, bool numeric = false) {
 
 void Fill(Workbench& bench, std::mt19937& rng) {
   for (const CellPos& p : InputCells()) bench.sheet.setText(p.row, p.column, RandomText(rng));
-  for (int j = 1; j <= kCustomerCount; ++j) bench.sheet.setText(CustomerRow(j), kSalesPointColumn, RandomText(rng, true));
+  for (int j = 1; j <= kCustomerCount; ++j) bench.sheet.setText(customerRow(j), kSalesPointColumn, RandomText(rng, true));
   for (int label = 2; label <= 24; ++label) {
     bench.labels[label].caption = RandomText(rng);
-    bench.sheet.setText(kNameRow, LabelColumn(label), bench.labels[label].caption);
+    bench.sheet.setText(kNameRow, labelColumn(label), bench.labels[label].caption);
   }
   for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, rng() % 2 == 0);
   for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(rng() % 3));
@@ -94,7 +94,7 @@ void Fill(Workbench& bench, std::mt19937& rng) {
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  WriteBytes(path, Utf8ToGb18030(text));
+  WriteBytes(path, utf8ToGb18030(text));
 }
 
 TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
@@ -140,7 +140,7 @@ TEST(ProjectFile, ReadingFollowsTheFileRules) {
   TestBench t;
   t.bench.roof.SetChecked(1, true);
   t.bench.roof.SetState(9, CorrelationState::Positive);
-  t.sheet.setText(CustomerRow(2), kSalesPointColumn, "1.2");
+  t.sheet.setText(customerRow(2), kSalesPointColumn, "1.2");
   ASSERT_TRUE(ReadProjectFile(t.bench, path));
   EXPECT_EQ(t.sheet.text(7, 0), "客户");                 // keys in lower case are found
   EXPECT_EQ(t.sheet.text(7, 18), "5");                   // from this section, not [Other]
@@ -157,7 +157,7 @@ TEST(ProjectFile, ReadingFollowsTheFileRules) {
   EXPECT_EQ(t.sheet.text(8, 0), "");
   EXPECT_FALSE(t.bench.roof.IsChecked(1));
   EXPECT_EQ(t.bench.roof.GetState(9), CorrelationState::None);
-  EXPECT_EQ(t.sheet.text(CustomerRow(2), kSalesPointColumn), "1.2");  // kept: no stored value
+  EXPECT_EQ(t.sheet.text(customerRow(2), kSalesPointColumn), "1.2");  // kept: no stored value
 
   struct Case {
     std::string line;
@@ -188,18 +188,18 @@ TEST(ProjectFile, ReadingFollowsTheFileRules) {
     WriteLines(path, {"[Velquor(VLQ)]", c.line});
     t.bench.roof.SetState(7, CorrelationState::Negative);
     t.bench.roof.SetChecked(1, !c.pen1);
-    t.sheet.setText(CustomerRow(4), kSalesPointColumn, "1.2");
+    t.sheet.setText(customerRow(4), kSalesPointColumn, "1.2");
     ASSERT_TRUE(ReadProjectFile(t.bench, path));
     EXPECT_EQ(t.bench.roof.GetState(7), c.mark7) << c.line;
     EXPECT_EQ(t.bench.roof.IsChecked(1), c.pen1) << c.line;
-    EXPECT_EQ(t.sheet.text(CustomerRow(4), kSalesPointColumn), c.salesPoint4) << c.line;
+    EXPECT_EQ(t.sheet.text(customerRow(4), kSalesPointColumn), c.salesPoint4) << c.line;
   }
 }
 
 TEST(ProjectFile, WritingKeepsOtherSectionsAndOneLinePerKey) {
   TempFolder folder;
   const std::string path = folder.file("memo.vlq");
-  const std::string memo = Utf8ToGb18030("[Memo]\r\nContent=备忘 a=b#hhfb\r\n\r\n");
+  const std::string memo = utf8ToGb18030("[Memo]\r\nContent=备忘 a=b#hhfb\r\n\r\n");
   WriteBytes(path, memo + "[Velquor(VLQ)]\r\nExtra=keep\r\nci1=9\r\n");
   TestBench t;
   t.sheet.setText(7, 0, "two\r\nlines\n");
@@ -244,7 +244,7 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   for (const CellPos& p : InputCells()) ASSERT_EQ(t.sheet.text(p.row, p.column), "");
   for (int label = 2; label <= 24; ++label) EXPECT_EQ(t.bench.labels[label].caption, "");
   for (int j = 1; j <= kCustomerCount; ++j)
-    EXPECT_EQ(t.sheet.text(CustomerRow(j), kSalesPointColumn), before.cells[CustomerRow(j) * Sheet::kColumns + kSalesPointColumn]);
+    EXPECT_EQ(t.sheet.text(customerRow(j), kSalesPointColumn), before.cells[customerRow(j) * Sheet::kColumns + kSalesPointColumn]);
   EXPECT_FALSE(t.bench.roof.IsChecked(1) || t.bench.roof.IsChecked(2) || t.bench.roof.IsChecked(3));
   for (int m = 1; m <= kMarkCount; ++m) ASSERT_EQ(t.bench.roof.GetState(m), CorrelationState::None);
 }

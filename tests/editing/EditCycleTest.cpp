@@ -21,13 +21,13 @@ struct Editor : TestBench {
   // Types `text` into (r, c) through the in-place editor.
   void edit(int r, int c, const std::string& text) {
     bench.currentCell = {r, c};
-    OnEditingStarted(bench, {r, c});
+    onEditingStarted(bench, {r, c});
     sheet.setText(r, c, text);
     FinishCellEdit(bench);
   }
   void press(int r, int c) {
     bench.currentCell = {r, c};
-    OnDeleteKey(bench);
+    onDeleteKey(bench);
   }
   bool undoOn() const { return bench.history.canUndo() && bench.toolbarEnabled[5]; }
   bool redoOn() const { return bench.history.canRedo() && bench.toolbarEnabled[4]; }
@@ -45,18 +45,18 @@ TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
   EXPECT_TRUE(e.undoOn());
   EXPECT_FALSE(e.redoOn());
 
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(8, 21), "");
   EXPECT_EQ(e.sheet.text(22, 21), "6");
   EXPECT_TRUE(e.redoOn());
-  UndoCommand(e.bench);  // (8, 18) back to empty
-  UndoCommand(e.bench);
+  undoCommand(e.bench);  // (8, 18) back to empty
+  undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(7, 21), "1");
   EXPECT_EQ(e.sheet.text(22, 21), "2");
-  RedoCommand(e.bench);
+  redoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(7, 21), "3");
-  RedoCommand(e.bench);
-  RedoCommand(e.bench);
+  redoCommand(e.bench);
+  redoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(8, 21), "9");
   EXPECT_EQ(e.sheet.text(22, 21), "15");
   EXPECT_FALSE(e.redoOn());
@@ -64,7 +64,7 @@ TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
   EXPECT_EQ(e.bench.history.undoStack().size(), records);
 
   // A new edit after an undo drops the redo history.
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   e.edit(9, 24, "1");
   EXPECT_FALSE(e.redoOn());
   EXPECT_TRUE(e.bench.history.redoStack().empty());
@@ -73,9 +73,9 @@ TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
 TEST(EditCycle, UndoAllTheWayDisablesIt) {
   Editor e;
   e.edit(7, 21, "1");
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_FALSE(e.undoOn());
-  UndoCommand(e.bench);  // nothing left: harmless
+  undoCommand(e.bench);  // nothing left: harmless
   EXPECT_FALSE(e.undoOn());
   EXPECT_TRUE(e.redoOn());
 }
@@ -85,7 +85,7 @@ TEST(EditCycle, UndoMarksTheDocumentModified) {
   e.edit(7, 21, "9");
   e.bench.setTitle(e.bench.untitledTitle());  // as after a save
   e.bench.toolbarEnabled[3] = false;
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_TRUE(e.bench.isModified());
   EXPECT_TRUE(e.bench.toolbarEnabled[3]);
 }
@@ -110,7 +110,7 @@ TEST(EditCycle, AnEditClearsTheAnalysisMarks) {
   Editor e;
   e.sheet.setText(7, 0, "Quiet");
   e.sheet.setText(7, kAbsoluteColumn, "5");
-  MarkWeights(e.bench, MarkKind::Top3);
+  markWeights(e.bench, MarkKind::Top3);
   ASSERT_TRUE(e.bench.menus.markTop3);
   e.edit(9, 0, "x");
   EXPECT_FALSE(e.bench.menus.markTop3);
@@ -145,7 +145,7 @@ TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
   e.press(9, 24);  // already empty: no record, but modified
   EXPECT_EQ(e.bench.history.undoStack().size(), records + 1);
 
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(7, 21), "9");
   EXPECT_EQ(e.sheet.cell(7, 21).look.background, colour::kRed);  // recoloured by the pass
 }
@@ -168,10 +168,10 @@ TEST(DeleteKey, NameBlocksClearEveryCopyAsOneStep) {
   EXPECT_EQ(e.sheet.text(24, 0), "");
   EXPECT_EQ(e.bench.charts[0].points[0].name, "");
 
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.bench.labels[22].caption, "Alpha");
   EXPECT_EQ(e.sheet.text(24, 0), "Alpha");
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.bench.labels[2].caption, "Noise");
   EXPECT_EQ(e.sheet.text(1, 21), "Noise");
 
@@ -185,11 +185,11 @@ TEST(DeleteKey, NameBlocksClearEveryCopyAsOneStep) {
 TEST(CornerCaption, EditableOnlyAfterADoubleClickUntilTheCursorMoves) {
   Editor e;
   ASSERT_TRUE(e.sheet.isReadOnly(1, 0));
-  OnSheetDoubleClicked(e.bench, {7, 0});
+  onSheetDoubleClicked(e.bench, {7, 0});
   EXPECT_TRUE(e.sheet.isReadOnly(1, 0));
-  OnSheetDoubleClicked(e.bench, {1, 0});
+  onSheetDoubleClicked(e.bench, {1, 0});
   EXPECT_FALSE(e.sheet.isReadOnly(1, 0));
-  OnCurrentCellChanged(e.bench, {7, 0});
+  onCurrentCellChanged(e.bench, {7, 0});
   EXPECT_TRUE(e.sheet.isReadOnly(1, 0));
 }
 
@@ -197,10 +197,10 @@ TEST(CaptionLabels, ConfirmedEditIsOneUndoableStep) {
   Editor e;
   e.bench.labels[5].caption = "Old";
   e.sheet.setText(1, 30, "Old");
-  OnLabelLeftPress(e.bench, 5);
+  onLabelLeftPress(e.bench, 5);
   EXPECT_EQ(e.bench.currentCell, (CellPos{1, 30}));
   e.shell.textAnswers.push_back(std::string("Weight"));
-  OnLabelDoubleClick(e.bench, 5);
+  onLabelDoubleClick(e.bench, 5);
   ASSERT_EQ(e.shell.prompts.size(), 1u);
   EXPECT_EQ(e.shell.prompts[0].first, "请输入（Please input）：");
   EXPECT_EQ(e.shell.prompts[0].second, "Old");
@@ -208,7 +208,7 @@ TEST(CaptionLabels, ConfirmedEditIsOneUndoableStep) {
   EXPECT_EQ(e.sheet.text(1, 30), "Weight");
   EXPECT_EQ(e.bench.labels[5].background, colour::kWhite);
   EXPECT_TRUE(e.bench.isModified());
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(1, 30), "Old");
   EXPECT_EQ(e.bench.labels[5].caption, "Old");
 }
@@ -218,19 +218,19 @@ TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
   e.bench.labels[5].caption = "Same";
   e.sheet.setText(1, 30, "Same");
   e.shell.textAnswers.push_back(std::nullopt);
-  OnLabelDoubleClick(e.bench, 5);
+  onLabelDoubleClick(e.bench, 5);
   EXPECT_FALSE(e.bench.isModified());
   EXPECT_TRUE(e.bench.history.undoStack().empty());
 
   e.shell.textAnswers.push_back(std::string("Same"));
-  OnLabelDoubleClick(e.bench, 5);
+  onLabelDoubleClick(e.bench, 5);
   EXPECT_TRUE(e.bench.history.undoStack().empty());
   EXPECT_TRUE(e.bench.isModified());
 
   e.shell.textAnswers.push_back(std::string());
-  OnLabelDoubleClick(e.bench, 5);
+  onLabelDoubleClick(e.bench, 5);
   EXPECT_EQ(e.sheet.text(1, 30), "");
-  OnLabelMouseMove(e.bench, 5);
+  onLabelMouseMove(e.bench, 5);
   EXPECT_EQ(e.shell.hints.back().second, "double click and type...");
 }
 
@@ -241,7 +241,7 @@ TEST(CaptionLabels, TheTintFollowsTheTheme) {
     Rgb whileAsking = 0;
     e.shell.duringPrompt = [&] { whileAsking = e.bench.labels[3].background; };
     e.shell.textAnswers.push_back(std::nullopt);
-    OnLabelDoubleClick(e.bench, 3);
+    onLabelDoubleClick(e.bench, 3);
     EXPECT_EQ(whileAsking, tint);
     EXPECT_EQ(e.bench.labels[3].background, colour::kWhite);
   }
@@ -254,7 +254,7 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   e.sheet.setText(25, 0, "Beta");
   OnSheetClicked(e.bench, {25, 0});  // the name copy now runs from the cells to the labels
   e.shell.textAnswers.push_back(std::string("Gamma"));
-  OnLabelDoubleClick(e.bench, 23);
+  onLabelDoubleClick(e.bench, 23);
   EXPECT_EQ(e.sheet.text(1, 84), "Gamma");
   EXPECT_EQ(e.sheet.text(25, 0), "Gamma");
   EXPECT_EQ(e.bench.labels[23].caption, "Gamma");
@@ -262,7 +262,7 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   EXPECT_EQ(e.bench.charts[1].points[1].name, "Gamma");
 
   OnSheetClicked(e.bench, {7, 18});
-  UndoCommand(e.bench);
+  undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(1, 84), "Beta");
   EXPECT_EQ(e.bench.labels[23].caption, "Beta");
   EXPECT_EQ(e.sheet.text(25, 0), "Beta");
@@ -290,7 +290,7 @@ TEST(HighlightLines, FramesForLabelsAndCells) {
   EXPECT_EQ(lines.line(4).rect.left, X + 23 * w - 1);
   EXPECT_EQ(lines.line(7).rect.left, X + 20 * w);
 
-  OnLabelLeftPress(e.bench, 13);  // units 53..56, technical requirement 12
+  onLabelLeftPress(e.bench, 13);  // units 53..56, technical requirement 12
   visible({3, 4, 7, 8});
   EXPECT_EQ(lines.line(3).rect.left, X + 53 * w - 1);
   EXPECT_EQ(lines.line(4).rect.left, X + 56 * w - 1);
@@ -312,17 +312,17 @@ TEST(HighlightLines, FramesForLabelsAndCells) {
   EXPECT_EQ(lines.line(3).rect.left, X + 95 * w - 1);
   EXPECT_EQ(lines.line(4).rect.left, X + 98 * w - 1);
 
-  ToggleMarkColumn(e.bench);
+  toggleMarkColumn(e.bench);
   EXPECT_FALSE(e.bench.menus.markColumn);
   OnSheetClicked(e.bench, {22, 21});  // without the column frame, rows 22 and 23 show the row frame
   visible({1, 2, 5, 6});
-  ToggleMarkRow(e.bench);
+  toggleMarkRow(e.bench);
   visible({});
-  ToggleMarkRow(e.bench);
+  toggleMarkRow(e.bench);
   visible({});  // nothing until the next click
   OnSheetClicked(e.bench, {8, 21});
   visible({1, 2, 5, 6});
-  HideHighlightLines(e.bench);
+  hideHighlightLines(e.bench);
   visible({});
 }
 

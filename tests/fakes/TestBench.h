@@ -18,7 +18,7 @@ struct TestBench {
 
   explicit TestBench(Language language = Language::English) {
     LayoutSheet(sheet);
-    SwitchLanguage(bench, language);
+    switchLanguage(bench, language);
     MarkReadOnlyCells(sheet);
   }
 

@@ -72,7 +72,7 @@ class DocumentTest : public QObject {
     MessageAnswerer answerer;
     ScriptedChoice choice{file, {}};
     {
-      MainWindow w(settings, Clock::System().tick());
+      MainWindow w(settings, Clock::system().tick());
       w.setFileChooser(choice.chooser());
       Workbench& b = w.workbench();
       ui::SheetView& view = w.sheetView();
@@ -98,7 +98,7 @@ class DocumentTest : public QObject {
       QVERIFY(w.statusPane(2).text().startsWith("Last time (Manual): "));
       QVERIFY(!w.toolButton(3).isEnabled());
     }
-    MainWindow w(settings, Clock::System().tick());
+    MainWindow w(settings, Clock::system().tick());
     w.setFileChooser(choice.chooser());
     w.run(Command::Open);
     QCOMPARE(choice.modes, (std::vector<Shell::FileMode>{Shell::FileMode::Save, Shell::FileMode::Open}));
@@ -122,7 +122,7 @@ class DocumentTest : public QObject {
 
   void theFileDialogAsksForProjectFiles() {
     test::MemorySettings settings;
-    MainWindow w(settings, Clock::System().tick());
+    MainWindow w(settings, Clock::system().tick());
     const auto save = w.makeFileDialog(Shell::FileMode::Save, "/tmp/last.vlq");
     QCOMPARE(save->nameFilters(), QStringList{"VLQ文件(*.vlq)"});
     QCOMPARE(save->defaultSuffix(), QString("vlq"));
@@ -137,7 +137,7 @@ class DocumentTest : public QObject {
   void newOnAModifiedDocumentCanBeCancelled() {
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
-    MainWindow w(settings, Clock::System().tick());
+    MainWindow w(settings, Clock::system().tick());
     ui::SheetView& view = w.sheetView();
     emit view.editingStarted(7, 0);
     view.model()->setData(view.model()->index(7, 0), "kept");

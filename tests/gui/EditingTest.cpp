@@ -25,7 +25,7 @@ class EditingTest : public QObject {
 
   MainWindow& start() {
     settings_.values = {{"Lan", "EN"}};
-    window_ = std::make_unique<MainWindow>(settings_, Clock::System().tick());
+    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
     window_->show();
     QApplication::setActiveWindow(window_.get());
     if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");

@@ -38,7 +38,7 @@ class MainWindowTest : public QObject {
 
   MainWindow& start(std::map<std::string, std::string> stored = {}) {
     settings_.values = std::move(stored);
-    window_ = std::make_unique<MainWindow>(settings_, Clock::System().tick());
+    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
     return *window_;
   }
   QString cell(int r, int c) {
@@ -162,16 +162,16 @@ class MainWindowTest : public QObject {
     MainWindow& w = start();
     const MainLayout& l = w.layoutGeometry();
     ChartFrame frame{l.roof.left, l.roof.width, l.roof.height, l.grid.width, l.window.width, l.window.height};
-    const ChartPlaces startUp = PlaceCharts(frame, ChartView::StartUp);
+    const ChartPlaces startUp = placeCharts(frame, ChartView::StartUp);
     QCOMPARE(w.chart(0).geometry(), QRect(startUp.customer.left, startUp.customer.top, startUp.customer.width,
                                           startUp.customer.height));
     emit w.chart(1).doubleClicked();
-    const ChartPlaces big = PlaceCharts(frame, ChartView::Enlarged);
+    const ChartPlaces big = placeCharts(frame, ChartView::Enlarged);
     QCOMPARE(w.chart(1).geometry(),
              QRect(big.technical.left, big.technical.top, big.technical.width, big.technical.height));
     QVERIFY(w.chart(0).isEnlarged());
     emit w.chart(0).doubleClicked();
-    const ChartPlaces small = PlaceCharts(frame, ChartView::Small);
+    const ChartPlaces small = placeCharts(frame, ChartView::Small);
     QCOMPARE(w.chart(0).geometry().left(), startUp.customer.left + 1);
     QCOMPARE(w.chart(0).geometry().width(), small.customer.width);
     w.run(Command::DisplayChart);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kW = 18;
 constexpr int kH = 20;
 
-QString TextOf(const Sheet& sheet, int r, int c) { return vlq::ui::ToQt(sheet.text(r, c)); }
+QString TextOf(const Sheet& sheet, int r, int c) { return vlq::ui::toQt(sheet.text(r, c)); }
 
 void Prepare(Sheet& sheet) {
   vlq::LayoutSheet(sheet);
@@ -85,7 +85,7 @@ class SheetModelTest : public QObject {
     QTest::newRow("improvement ratio") << 7 << 92 << "1" << grey << black << 16 << false << centre << false;
     QTest::newRow("default font") << 2 << 30 << "" << white << black << SheetModel::kDefaultPixelSize << false << left
                                   << false;
-    QTest::newRow("corner caption wraps") << 1 << 0 << vlq::ui::ToQt(vlq::CornerCaption(vlq::Language::English))
+    QTest::newRow("corner caption wraps") << 1 << 0 << vlq::ui::toQt(vlq::cornerCaption(vlq::Language::English))
                                           << grey << black << 13 << false << left << true;
   }
   void rolesShowTheCellLook() {
@@ -151,7 +151,7 @@ class SheetModelTest : public QObject {
       events << QString("changed %1,%2-%3,%4").arg(a.row()).arg(a.column()).arg(b.row()).arg(b.column());
     });
     connect(&model, &SheetModel::cellEdited, this, [&](int r, int c) {
-      events << QString("edited %1,%2 holds %3").arg(r).arg(c).arg(vlq::ui::ToQt(sheet.text(r, c)));
+      events << QString("edited %1,%2 holds %3").arg(r).arg(c).arg(vlq::ui::toQt(sheet.text(r, c)));
     });
 
     QVERIFY(model.setData(model.index(7, 21), QString("强 9")));

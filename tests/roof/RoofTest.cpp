@@ -21,7 +21,7 @@ TEST(RoofIndex, PairsAndNumbers) {
   for (const auto& c : cases) {
     const int mark = c.mark ? c.mark : MarkIndex(c.i, c.j);
     EXPECT_EQ(MarkIndex(c.i, c.j), mark);
-    EXPECT_EQ(MarkPair(mark), std::make_pair(c.i, c.j));
+    EXPECT_EQ(markPair(mark), std::make_pair(c.i, c.j));
   }
   EXPECT_EQ(MarkNumber(190), 289);
   EXPECT_EQ(MarkNumber(1), 100);
@@ -54,7 +54,7 @@ TEST(RoofGeometry, WorkedExampleAndLines) {
   // Each mark sits where the strips of its two requirements cross, inside the roof.
   for (int m = 1; m <= kMarkCount; ++m) {
     const Rect r = roof.markRect(m);
-    const auto [i, j] = MarkPair(m);
+    const auto [i, j] = markPair(m);
     const double centre = r.left + 5;
     EXPECT_NEAR(centre, (i - 1 + j) * 54 / 2.0, 1.0) << m;
     EXPECT_GE(r.top, 0);
@@ -72,28 +72,28 @@ struct RoofBench : TestBench {
 
 TEST(Pens, AtMostOneIsCheckedAndNoPenRefusesThePress) {
   RoofBench r;
-  OnMarkLeftPress(r.bench, 5);
+  onMarkLeftPress(r.bench, 5);
   ASSERT_EQ(r.shell.messages.size(), 1u);
   EXPECT_EQ(r.shell.messages[0].text, "Please select the left checkbox first!");
   EXPECT_EQ(r.shell.messages[0].icon, MessageIcon::Stop);
   EXPECT_FALSE(r.bench.isModified());
 
-  OnPenClicked(r.bench, 1, true);
-  OnPenClicked(r.bench, 2, true);
+  onPenClicked(r.bench, 1, true);
+  onPenClicked(r.bench, 2, true);
   EXPECT_FALSE(r.bench.roof.IsChecked(1));
   EXPECT_TRUE(r.bench.roof.IsChecked(2));
-  OnPenClicked(r.bench, 2, false);
-  EXPECT_EQ(r.bench.roof.CheckedPen(), 0);
+  onPenClicked(r.bench, 2, false);
+  EXPECT_EQ(r.bench.roof.checkedPen(), 0);
 
-  OnPenClicked(r.bench, 3, true);
-  OnMarkLeftPress(r.bench, 7);  // the clear pen on a mark that is already none
+  onPenClicked(r.bench, 3, true);
+  onMarkLeftPress(r.bench, 7);  // the clear pen on a mark that is already none
   EXPECT_TRUE(r.bench.isModified());
   EXPECT_TRUE(r.bench.toolbarEnabled[3]);
-  OnPenClicked(r.bench, 1, true);
-  OnMarkLeftPress(r.bench, 7);
+  onPenClicked(r.bench, 1, true);
+  onMarkLeftPress(r.bench, 7);
   EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Positive);
-  OnPenClicked(r.bench, 2, true);
-  OnMarkLeftPress(r.bench, 7);
+  onPenClicked(r.bench, 2, true);
+  onMarkLeftPress(r.bench, 7);
   EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Negative);
   EXPECT_TRUE(r.bench.history.undoStack().empty());  // not an undoable edit
 }
@@ -104,7 +104,7 @@ TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
   r.bench.labels[8].caption = "Weight";
   const int mark = MarkIndex(3, 7);
   r.bench.roof.SetState(mark, CorrelationState::Positive);
-  OnMarkRightPress(r.bench, mark);
+  onMarkRightPress(r.bench, mark);
   for (int label : {4, 8}) {
     EXPECT_EQ(r.bench.labels[label].gradient, std::optional<Rgb>(0x000080u));
     EXPECT_EQ(r.bench.labels[label].textColour, colour::kWhite);
@@ -114,24 +114,24 @@ TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
   EXPECT_EQ(r.shell.hints.back().second, "[Positive correlation]\nNoise\nWeight");
   EXPECT_EQ(r.shell.hints.back().first, (HintTarget{HintTarget::Mark, mark}));
 
-  OnMarkRightRelease(r.bench);
+  onMarkRightRelease(r.bench);
   for (int label = 2; label <= 21; ++label) {
     EXPECT_FALSE(r.bench.labels[label].gradient);
     EXPECT_EQ(r.bench.labels[label].textColour, colour::kBlack);
   }
   EXPECT_EQ(r.shell.hints.back().second, "");
 
-  OnMarkMouseMove(r.bench, mark);
+  onMarkMouseMove(r.bench, mark);
   EXPECT_EQ(r.shell.hints.back().second, "Right click to view the correlation");
-  ToggleMarkCorrelation(r.bench);
+  toggleMarkCorrelation(r.bench);
   EXPECT_FALSE(r.bench.menus.markCorrelation);
   const std::size_t hints = r.shell.hints.size();
-  OnMarkRightPress(r.bench, mark);
+  onMarkRightPress(r.bench, mark);
   EXPECT_FALSE(r.bench.labels[4].gradient);
   EXPECT_EQ(r.shell.hints.size(), hints);
-  OnMarkMouseMove(r.bench, mark);
+  onMarkMouseMove(r.bench, mark);
   EXPECT_EQ(r.shell.hints.back().second, "");  // no tip while the display is off
-  ToggleMarkCorrelation(r.bench);
+  toggleMarkCorrelation(r.bench);
   ASSERT_EQ(r.shell.messages.size(), 1u);
   EXPECT_EQ(r.shell.messages[0].text, "Right click to display the correlation.");
   EXPECT_EQ(r.shell.messages[0].icon, MessageIcon::Information);
@@ -140,9 +140,9 @@ TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
 TEST(Pairs, MarksDescribeThemselves) {
   RoofBench r;
   r.bench.roof.SetState(MarkIndex(1, 2), CorrelationState::Negative);
-  EXPECT_EQ(MarkDescription(r.bench, 1), "Technical requirements 1 \"T1\" and 2 \"T2\": Negative correlation");
-  SwitchLanguage(r.bench, Language::Chinese);
-  EXPECT_EQ(MarkDescription(r.bench, 190), "技术需求 1「T1」与 20「」：无相关性");
+  EXPECT_EQ(markDescription(r.bench, 1), "Technical requirements 1 \"T1\" and 2 \"T2\": Negative correlation");
+  switchLanguage(r.bench, Language::Chinese);
+  EXPECT_EQ(markDescription(r.bench, 190), "技术需求 1「T1」与 20「」：无相关性");
 }
 
 TEST(Overview, ListsInTableOrderWithCounts) {
@@ -161,17 +161,17 @@ TEST(Overview, ListsInTableOrderWithCounts) {
   EXPECT_EQ(o.negativeHeading, "Negative correlation (1)");
   EXPECT_EQ(o.note, "Statistics direction: from left to right, from the bottom to the top");
 
-  OnPenClicked(r.bench, 1, true);
-  OnMarkLeftPress(r.bench, 100);  // a changed roof closes the window
+  onPenClicked(r.bench, 1, true);
+  onMarkLeftPress(r.bench, 100);  // a changed roof closes the window
   EXPECT_FALSE(o.open);
 
-  r.bench.roof.ClearAll();
-  SwitchLanguage(r.bench, Language::Chinese);
+  r.bench.roof.clearAll();
+  switchLanguage(r.bench, Language::Chinese);
   ShowAllCorrelations(r.bench);
   EXPECT_EQ(o.positiveHeading, "正相关（0）");
   EXPECT_EQ(o.negativeHeading, "负相关（0）");
   EXPECT_EQ(o.positiveList, "");
-  SwitchLanguage(r.bench, Language::English);  // a language switch closes it
+  switchLanguage(r.bench, Language::English);  // a language switch closes it
   EXPECT_FALSE(o.open);
 }
 

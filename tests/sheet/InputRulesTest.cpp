@@ -33,7 +33,7 @@ TEST(InputRules, AcceptedAndRejectedTextsPerRegion) {
     Sheet sheet;
     LayoutSheet(sheet);
     sheet.setText(c.r, c.c, c.text);
-    const auto failure = CheckInputRegions(sheet);
+    const auto failure = checkInputRegions(sheet);
     EXPECT_EQ(!failure.has_value(), c.accepted) << c.r << "," << c.c << " \"" << c.text << '"';
     if (failure) {
       EXPECT_EQ(failure->cell, (CellPos{c.r, c.c}));
@@ -54,13 +54,13 @@ TEST(InputRules, RegionsAreVisitedInTheirFixedOrder) {
                            Rule::Rating};
   const CellPos where[] = {{21, 78}, {21, 18}, {21, 96}, {20, 81}, {0, 21}, {25, 21}};
   for (int i = 0; i < 6; ++i) {
-    const auto failure = CheckInputRegions(sheet);
+    const auto failure = checkInputRegions(sheet);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->rule, expected[i]);
     EXPECT_EQ(failure->cell, where[i]);
-    sheet.setText(where[i].row, where[i].column, RegionDefault(where[i].row, where[i].column));
+    sheet.setText(where[i].row, where[i].column, regionDefault(where[i].row, where[i].column));
   }
-  EXPECT_FALSE(CheckInputRegions(sheet));
+  EXPECT_FALSE(checkInputRegions(sheet));
 }
 
 TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
@@ -72,7 +72,7 @@ TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
   sheet.setBackground({7, 30, 7, 30}, colour::kRed);  // emptied since: back to white
   sheet.setText(8, 21, "2");
   sheet.setText(9, 21, "9");  // after the failure: left as it was
-  EXPECT_TRUE(CheckInputRegions(sheet));
+  EXPECT_TRUE(checkInputRegions(sheet));
   EXPECT_EQ(sheet.cell(7, 21).look.background, colour::kRed);
   EXPECT_EQ(sheet.cell(7, 21).look.foreground, colour::kRed);
   EXPECT_EQ(sheet.cell(7, 24).look.background, colour::kBlue);

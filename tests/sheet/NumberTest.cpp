@@ -20,12 +20,12 @@ TEST(ReadNumber, TakesTheLongestNumericPrefix) {
       {"123456789012345678901", 123456789012345678901.0}, {"0.1234567890123456789", 0.1234567890123456789},
       {"999999999999999", 999999999999999.0}, {"1.25e1x", 12.5},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumber(c.text), c.value) << '"' << c.text << '"';
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ReadNumber, OverflowSaturatesAndUnderflowIsZero) {
-  EXPECT_TRUE(std::isinf(ReadNumber("1e999")));
-  EXPECT_EQ(ReadNumber("1e-999"), 0.0);
+  EXPECT_TRUE(std::isinf(readNumber("1e999")));
+  EXPECT_EQ(readNumber("1e-999"), 0.0);
 }
 
 TEST(WriteNumber, UsesThirteenSignificantDigits) {
@@ -37,7 +37,7 @@ TEST(WriteNumber, UsesThirteenSignificantDigits) {
       {0, "0"},          {45, "45"},           {1.0 / 3, "0.3333333333333"}, {1e20, "1e+20"},
       {-0.4, "-0.4"},    {123456789.125, "123456789.125"},
   };
-  for (const auto& c : cases) EXPECT_EQ(WriteNumber(c.value), c.text) << c.value;
+  for (const auto& c : cases) EXPECT_EQ(writeNumber(c.value), c.text) << c.value;
 }
 
 TEST(Round3, RoundsHalfAwayFromZeroWithANudge) {
@@ -51,12 +51,12 @@ TEST(Round3, RoundsHalfAwayFromZeroWithANudge) {
 }
 
 TEST(ZeroTolerance, CountsTinyValuesAsZero) {
-  EXPECT_TRUE(IsZero(0));
-  EXPECT_TRUE(IsZero(1e-7));
-  EXPECT_TRUE(IsZero(-1e-7));
-  EXPECT_FALSE(IsZero(1.1e-7));
-  EXPECT_EQ(Truncate(2.9), 2);
-  EXPECT_EQ(Truncate(-2.9), -2);
+  EXPECT_TRUE(isZero(0));
+  EXPECT_TRUE(isZero(1e-7));
+  EXPECT_TRUE(isZero(-1e-7));
+  EXPECT_FALSE(isZero(1.1e-7));
+  EXPECT_EQ(truncated(2.9), 2);
+  EXPECT_EQ(truncated(-2.9), -2);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ TEST(SheetLayout, VisibleColumnsAreThreeUnitsAndTheWholeIs104) {
   EXPECT_EQ(sheet.columnUnits(0), 17);
   for (int c = 1; c <= 16; ++c) EXPECT_EQ(sheet.columnUnits(c), 0) << c;
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    EXPECT_EQ(sheet.columnUnits(TechColumn(j)), 3);
-    EXPECT_EQ(sheet.columnUnits(TechColumn(j) - 1), 0);
-    EXPECT_EQ(sheet.columnUnits(TechColumn(j) + 1), 0);
+    EXPECT_EQ(sheet.columnUnits(techColumn(j)), 3);
+    EXPECT_EQ(sheet.columnUnits(techColumn(j) - 1), 0);
+    EXPECT_EQ(sheet.columnUnits(techColumn(j) + 1), 0);
   }
   for (int c : {18, 81, 84, 87, 90, 96}) EXPECT_EQ(sheet.columnUnits(c), 3) << c;
   for (int c : {92, 93, 94, 98, 99, 100, 101, 102, 103}) EXPECT_EQ(sheet.columnUnits(c), 1) << c;
@@ -68,10 +68,10 @@ TEST(SheetLayout, DefaultsAndColours) {
     EXPECT_EQ(sheet.cell(r, kRatioColumn).look.background, colour::kGrey);
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    EXPECT_EQ(sheet.text(22, TechColumn(j)), "0");
-    EXPECT_EQ(sheet.text(23, TechColumn(j)), "0");
-    EXPECT_EQ(sheet.cell(0, TechColumn(j)).look.foreground, colour::kPink);
-    EXPECT_EQ(sheet.cell(0, TechColumn(j)).look.height, 24);
+    EXPECT_EQ(sheet.text(22, techColumn(j)), "0");
+    EXPECT_EQ(sheet.text(23, techColumn(j)), "0");
+    EXPECT_EQ(sheet.cell(0, techColumn(j)).look.foreground, colour::kPink);
+    EXPECT_EQ(sheet.cell(0, techColumn(j)).look.height, 24);
   }
   for (int c : {80, 83, 86, 89}) {
     EXPECT_EQ(sheet.text(22, c), "0");
