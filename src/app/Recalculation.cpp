@@ -4,6 +4,7 @@
 
 #include "analysis/Charts.h"
 #include "app/Workbench.h"
+#include "editing/EditCycle.h"
 #include "sheet/InputRules.h"
 #include "sheet/Regions.h"
 
@@ -30,15 +31,15 @@ bool ValidateSheet(Workbench& bench) {
 bool Recalculate(Workbench& bench) {
   Sheet& sheet = bench.sheet;
   Sheet::Batch batch(sheet);
+  // The edits keep every copy of a name equal; this only settles copies that
+  // came apart elsewhere (a file, a cleared row), in the direction of the last click.
   for (const RatingSet& set : kRatingSets) {
-    std::string& caption = bench.labels[set.label].caption;
-    if (bench.nameSyncFromLabels) {
-      sheet.setText(set.technicalRow, kTextColumn, caption);
-    } else {
-      caption = sheet.text(set.technicalRow, kTextColumn);
-    }
+    const std::string name = bench.nameSyncFromLabels ? bench.labels[set.label].caption
+                                                      : sheet.text(set.technicalRow, kTextColumn);
+    if (name != bench.labels[set.label].caption || name != sheet.text(set.technicalRow, kTextColumn) ||
+        name != sheet.text(kNameRow, labelColumn(set.label)))
+      setItemName(bench, set.label, name);
   }
-  if (!bench.nameSyncFromLabels) bench.refresh(kRefreshLabels);
   const MatrixInputs inputs = readInputs(sheet);
   bench.columnRelationSum = sumRelations(inputs);
   if (!ValidateSheet(bench)) return false;

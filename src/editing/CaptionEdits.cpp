@@ -38,10 +38,7 @@ void onLabelDoubleClick(Workbench& bench, int label) {
   const bool ratingSet = label >= 22;
   const int nameRow = kFirstTechRatingRow + (label - 22);
   if (name) {
-    shown.caption = *name;
-    bench.sheet.setText(kNameRow, column, *name);
-    // The name cell first, so the recalculation's name copy finds both sides agreeing.
-    if (ratingSet) bench.sheet.setText(nameRow, kTextColumn, *name);
+    setItemName(bench, label, *name);
     FinishCellEdit(bench);
     // The overview lists technical requirements by name.
     if (label <= 21) CloseAllCorrelationsIfOpen(bench);

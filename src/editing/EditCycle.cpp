@@ -49,9 +49,37 @@ void MarkModified(Workbench& bench) {
   bench.refresh(kRefreshToolbar);
 }
 
+void setItemName(Workbench& bench, int label, const std::string& name) {
+  bench.labels[label].caption = name;
+  bench.sheet.setText(kNameRow, labelColumn(label), name);
+  const int set = label - kRatingSets[0].label;
+  if (set >= 0) bench.sheet.setText(kRatingSets[set].technicalRow, kTextColumn, name);
+  bench.refresh(kRefreshLabels);
+}
+
+void spreadName(Workbench& bench, CellPos cell) {
+  if (!Sheet::valid(cell.row, cell.column)) return;
+  for (const RatingSet& set : kRatingSets) {
+    if (cell == CellPos{set.technicalRow, kTextColumn}) {
+      setItemName(bench, set.label, bench.sheet.text(cell.row, cell.column));
+      return;
+    }
+  }
+  if (cell.row != kNameRow) return;
+  for (int label = 2; label <= 24; ++label) {
+    if (cell.column == labelColumn(label)) {
+      setItemName(bench, label, bench.sheet.text(cell.row, cell.column));
+      return;
+    }
+  }
+}
+
 void FinishCellEdit(Workbench& bench) {
   bench.startOperation();
   RecordCellChange(bench);
+  // A name typed into a rating set's name cell reaches its label and row 1
+  // in the same step, so an undo or a later name copy cannot bring back the old one.
+  spreadName(bench, bench.edit.snapshotCell);
   SyncUndoRedoButtons(bench);
   bench.shell().setBusy(true);
   // One after the other on this thread: the marks go before the pass that
@@ -127,6 +155,9 @@ void Step(Workbench& bench, bool undo) {
   const bool changed = undo ? bench.history.undo(bench.sheet) : bench.history.redo(bench.sheet);
   bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
+  // The step put back one copy of a name; the others follow it.
+  const auto& moved = undo ? bench.history.redoStack() : bench.history.undoStack();
+  if (changed && !moved.empty()) spreadName(bench, {moved.back().startRow, moved.back().startColumn});
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.
   ResetAnalysisMarks(bench);

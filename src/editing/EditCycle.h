@@ -3,6 +3,8 @@
 // analysis marks, the recalculation, the modified marker and the timing
 // message; and the grid's other reactions (Delete key, corner caption).
 
+#include <string>
+
 #include "sheet/Sheet.h"
 
 namespace vlq {
@@ -33,6 +35,12 @@ void onSheetDoubleClicked(Workbench& bench, CellPos cell);
 // buttons brought up to date, and the matrix recalculated.
 void undoCommand(Workbench& bench);
 void redoCommand(Workbench& bench);
+// A name lives in its caption label (2..24), in sheet row 1 and, for a rating
+// set, in its name cell (24..26, 0). Every change writes all of them at once.
+void setItemName(Workbench& bench, int label, const std::string& name);
+// After `cell` changed: when it holds a name, every other copy takes it.
+void spreadName(Workbench& bench, CellPos cell);
+
 // Labels 2..24 take their names from sheet row 1 again.
 void RefreshCaptionLabels(Workbench& bench);
 

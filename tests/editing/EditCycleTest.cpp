@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "analysis/Marking.h"
+#include "app/Recalculation.h"
 #include "editing/CaptionEdits.h"
 #include "fakes/TestBench.h"
 
@@ -267,6 +271,78 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   EXPECT_EQ(e.bench.labels[23].caption, "Beta");
   EXPECT_EQ(e.sheet.text(25, 0), "Beta");
   EXPECT_EQ(e.bench.charts[0].points[1].name, "Beta");
+}
+
+// Every door through which a rating-set name changes leaves its three copies
+// equal, so no later undo, redo or recalculation can bring back a stale one.
+TEST(CaptionLabels, RatingSetNamesSurviveEverySequence) {
+  struct Step {
+    const char* what;
+    std::function<void(Editor&, int label, int nameRow, int rowOneColumn)> run;
+    const char* expected;  // the name every copy holds afterwards
+  };
+  const auto typeIntoNameCell = [](Editor& e, int, int nameRow, int) {
+    // Reached with the arrow keys: the last click was elsewhere.
+    OnSheetClicked(e.bench, {7, 18});
+    e.edit(nameRow, 0, "Typed");
+  };
+  const std::vector<std::vector<Step>> sequences = {
+      {{"type into the name cell", typeIntoNameCell, "Typed"},
+       {"edit another cell", [](Editor& e, int, int, int) { e.edit(7, 18, "3"); }, "Typed"},
+       {"undo the other edit", [](Editor& e, int, int, int) { undoCommand(e.bench); }, "Typed"},
+       {"redo it", [](Editor& e, int, int, int) { redoCommand(e.bench); }, "Typed"},
+       {"undo it again", [](Editor& e, int, int, int) { undoCommand(e.bench); }, "Typed"},
+       {"undo the name", [](Editor& e, int, int, int) { undoCommand(e.bench); }, "Old"},
+       {"redo the name", [](Editor& e, int, int, int) { redoCommand(e.bench); }, "Typed"}},
+      {{"type into the name cell", typeIntoNameCell, "Typed"},
+       {"cancel the label's input box",
+        [](Editor& e, int label, int, int) {
+          e.shell.textAnswers.push_back(std::nullopt);
+          onLabelDoubleClick(e.bench, label);
+        },
+        "Typed"},
+       {"recalculate after a click on another cell",
+        [](Editor& e, int, int, int) {
+          OnSheetClicked(e.bench, {9, 21});
+          Recalculate(e.bench);
+        },
+        "Typed"}},
+      {{"rename through the label",
+        [](Editor& e, int label, int, int) {
+          e.shell.textAnswers.push_back(std::string("Renamed"));
+          onLabelDoubleClick(e.bench, label);
+        },
+        "Renamed"},
+       {"click the name cell, then undo",
+        [](Editor& e, int, int nameRow, int) {
+          OnSheetClicked(e.bench, {nameRow, 0});
+          undoCommand(e.bench);
+        },
+        "Old"},
+       {"redo", [](Editor& e, int, int, int) { redoCommand(e.bench); }, "Renamed"}},
+      {{"delete the name block after a click on the name cell",
+        [](Editor& e, int, int nameRow, int rowOneColumn) {
+          OnSheetClicked(e.bench, {nameRow, 0});
+          e.press(1, rowOneColumn - 1);
+        },
+        ""},
+       {"undo", [](Editor& e, int, int, int) { undoCommand(e.bench); }, "Old"}},
+  };
+  for (const RatingSet& set : kRatingSets) {
+    for (const auto& sequence : sequences) {
+      Editor e;
+      setItemName(e.bench, set.label, "Old");
+      const int column = labelColumn(set.label);
+      for (const Step& step : sequence) {
+        step.run(e, set.label, set.technicalRow, column);
+        SCOPED_TRACE(std::string("label ") + std::to_string(set.label) + ", after: " + step.what);
+        EXPECT_EQ(e.bench.labels[set.label].caption, step.expected);
+        EXPECT_EQ(e.sheet.text(kNameRow, column), step.expected);
+        EXPECT_EQ(e.sheet.text(set.technicalRow, kTextColumn), step.expected);
+        EXPECT_EQ(e.bench.charts[0].points[set.label - 22].name, step.expected);
+      }
+    }
+  }
 }
 
 TEST(HighlightLines, FramesForLabelsAndCells) {
