@@ -198,6 +198,9 @@ void MainWindow::connectSignals() {
 }
 
 void MainWindow::run(Command command) {
+  // What is still being typed belongs to the document the command acts on;
+  // a refused value stops the command, its message has told why.
+  if (!sheetView_->commitOpenEditor()) return;
   runCommand(*bench_, command);
   refresh(kRefreshMenus);
 }
@@ -205,7 +208,7 @@ void MainWindow::run(Command command) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // The document commands decide: they ask, save if told to, and end the
   // program themselves; otherwise the window stays.
-  if (onCloseRequest(*bench_)) {
+  if (sheetView_->commitOpenEditor() && onCloseRequest(*bench_)) {
     event->accept();
   } else {
     event->ignore();

@@ -111,6 +111,7 @@ class SheetDelegate : public QStyledItemDelegate {
       editor = QStyledItemDelegate::createEditor(parent, option, index);
     }
     if (!editor) return nullptr;
+    view_.noteEditorOpened(editor, index);
     editor->setFont(index.data(Qt::FontRole).value<QFont>());
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
@@ -304,6 +305,26 @@ void SheetView::onFocusChanged(QWidget* old, QWidget* now) {
   // both. A pop-up menu only borrows it too.
   if (!holdsFocus(old) || holdsFocus(now) || QApplication::activePopupWidget()) return;
   emit focusLost();
+}
+
+void SheetView::noteEditorOpened(QWidget* editor, const QModelIndex& index) {
+  openEditor_ = editor;
+  editedIndex_ = index;
+}
+
+bool SheetView::commitOpenEditor() {
+  if (!isEditing()) return true;
+  QWidget* editor = openEditor_;
+  QString typed;
+  if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    typed = line->text();
+  } else if (auto* box = qobject_cast<QPlainTextEdit*>(editor)) {
+    typed = box->toPlainText();
+  }
+  const QPersistentModelIndex index = editedIndex_;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return !index.isValid() || index.data(Qt::EditRole).toString() == typed;
 }
 
 }  // namespace vlq::ui

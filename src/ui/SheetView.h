@@ -4,7 +4,9 @@
 // actions to the main window, which runs the logic.
 
 #include <QColor>
+#include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QTableView>
 
 #include "sheet/Sheet.h"
@@ -38,7 +40,12 @@ class SheetView : public QTableView {
   CellPos currentCell() const;
   void moveCurrentCell(int row, int column);
   // The in-place editor is open.
-  bool isEditing() const { return state() == EditingState; }
+  bool isEditing() const { return state() == EditingState && openEditor_; }
+  // Ends an open in-place edit as Enter would, through the edit cycle. False
+  // when the cycle refused the typed value (the cell holds something else).
+  bool commitOpenEditor();
+  // The delegate made `editor` for `index`.
+  void noteEditorOpened(QWidget* editor, const QModelIndex& index);
   // Top-left cell of the merged block that holds the current cell.
   CellPos currentAnchor() const;
 
@@ -76,6 +83,8 @@ class SheetView : public QTableView {
   QModelIndex shownCellFrom(int row, int column, int step) const;
 
   SheetModel& model_;
+  QPointer<QWidget> openEditor_;
+  QPersistentModelIndex editedIndex_;
   int unitWidth_ = 18;
   int rowHeight_ = 20;
   QColor currentColour_{0x80, 0x80, 0x80};

@@ -1,0 +1,164 @@
+// Text still being typed into a cell when a command comes: the command first
+// ends the edit through the edit cycle, so the text is neither lost nor
+// carried somewhere else, and a refused value stops the command.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+
+#include "fakes/FakeShell.h"
+#include "ui/MainWindow.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using vlq::ui::Command;
+using vlq::ui::MainWindow;
+
+namespace {
+
+// Answers message boxes from a script, in order, and remembers their texts.
+class ScriptedBoxes : public QObject {
+ public:
+  explicit ScriptedBoxes(std::deque<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texts << box->text();
+      const QMessageBox::StandardButton answer = answers_.empty() ? QMessageBox::Ok : answers_.front();
+      if (!answers_.empty()) answers_.pop_front();
+      if (QAbstractButton* button = box->button(answer)) {
+        button->click();
+      } else {
+        box->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  QStringList texts;
+
+ private:
+  std::deque<QMessageBox::StandardButton> answers_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class OpenEditTest : public QObject {
+  Q_OBJECT
+
+  test::MemorySettings settings_;
+  std::unique_ptr<MainWindow> window_;
+  QTemporaryDir folder_;
+  std::vector<Shell::FileMode> fileRequests_;
+
+  MainWindow& start() {
+    settings_.values = {{"Lan", "EN"}};
+    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
+    window_->setFileChooser([this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
+      fileRequests_.push_back(mode);
+      return folder_.filePath("typed.vlq").toStdString();
+    });
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
+    return *window_;
+  }
+  // Types into (r, c) and leaves the in-place editor open.
+  void typeWithoutEnter(int r, int c, const QString& typed) {
+    ui::SheetView& view = window_->sheetView();
+    QApplication::setActiveWindow(window_.get());
+    view.setFocus();
+    view.moveCurrentCell(r, c);
+    QTest::keyClicks(&view, typed.left(1));  // opens the editor
+    QVERIFY(view.isEditing());
+    QTest::keyClicks(QApplication::focusWidget(), typed.mid(1));
+  }
+  const std::string& text(int r, int c) { return window_->workbench().sheet.text(r, c); }
+  QByteArray savedFile() {
+    QFile file(folder_.filePath("typed.vlq"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void saveAndSaveAsWriteTheTextBeingTyped() {
+    for (Command command : {Command::Save, Command::SaveAs}) {
+      QFile::remove(folder_.filePath("typed.vlq"));
+      MainWindow& w = start();
+      ScriptedBoxes boxes({QMessageBox::Ok});
+      typeWithoutEnter(7, 0, "quiet");
+      w.run(command);
+      QVERIFY(savedFile().contains("C1=quiet"));
+      QVERIFY(!w.windowTitle().endsWith("*"));
+      QVERIFY(!w.sheetView().isEditing());
+    }
+  }
+
+  void newAndOpenAskAboutTheTypedText() {
+    for (Command command : {Command::New, Command::Open}) {
+      MainWindow& w = start();
+      ScriptedBoxes boxes({QMessageBox::Cancel});
+      typeWithoutEnter(7, 0, "quiet");
+      fileRequests_.clear();
+      w.run(command);
+      QCOMPARE(boxes.texts, QStringList{"Do you want to save the changes?"});
+      QVERIFY(fileRequests_.empty());
+      QCOMPARE(text(7, 0), std::string("quiet"));
+      QVERIFY(w.windowTitle().endsWith("*"));
+    }
+    // Answered No, New starts empty: the text does not move into the new document.
+    MainWindow& w = start();
+    ScriptedBoxes boxes({QMessageBox::No});
+    typeWithoutEnter(7, 0, "quiet");
+    w.run(Command::New);
+    QCOMPARE(text(7, 0), std::string());
+  }
+
+  void exitAndTheCloseBoxAskToSaveInsteadOfJustQuitting() {
+    MainWindow& w = start();
+    {
+      ScriptedBoxes boxes({QMessageBox::Cancel});
+      typeWithoutEnter(7, 0, "quiet");
+      w.run(Command::Exit);
+      QCOMPARE(boxes.texts, QStringList{"Do you want to save the changes?"});
+      QCOMPARE(text(7, 0), std::string("quiet"));
+    }
+    {
+      ScriptedBoxes boxes({QMessageBox::Cancel});
+      typeWithoutEnter(8, 0, "loud");
+      QCloseEvent close;
+      QApplication::sendEvent(&w, &close);
+      QVERIFY(!close.isAccepted());
+      QCOMPARE(boxes.texts, QStringList{"Do you want to save the changes?"});
+      QCOMPARE(text(8, 0), std::string("loud"));
+    }
+  }
+
+  void aLanguageSwitchKeepsTheText() {
+    MainWindow& w = start();
+    typeWithoutEnter(7, 0, "quiet");
+    w.run(Command::Chinese);
+    QCOMPARE(text(7, 0), std::string("quiet"));
+    QVERIFY(w.windowTitle().endsWith("*"));
+    QVERIFY(w.workbench().history.canUndo());
+  }
+
+  void aRefusedValueStopsTheCommand() {
+    MainWindow& w = start();
+    ScriptedBoxes boxes({QMessageBox::Ok});
+    typeWithoutEnter(7, 18, "x");  // not an importance
+    fileRequests_.clear();
+    w.run(Command::Save);
+    QCOMPARE(boxes.texts.size(), 1);  // the rule's message, and no Save as after it
+    QVERIFY(fileRequests_.empty());
+    QCOMPARE(text(7, 18), std::string());
+  }
+};
+
+QTEST_MAIN(OpenEditTest)
+#include "OpenEditTest.moc"
