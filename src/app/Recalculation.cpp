@@ -28,11 +28,8 @@ bool ValidateSheet(Workbench& bench) {
   return false;
 }
 
-bool Recalculate(Workbench& bench) {
-  Sheet& sheet = bench.sheet;
-  Sheet::Batch batch(sheet);
-  // The edits keep every copy of a name equal; this only settles copies that
-  // came apart elsewhere (a file, a cleared row), in the direction of the last click.
+void syncRatingSetNames(Workbench& bench) {
+  const Sheet& sheet = bench.sheet;
   for (const RatingSet& set : kRatingSets) {
     const std::string name = bench.nameSyncFromLabels ? bench.labels[set.label].caption
                                                       : sheet.text(set.technicalRow, kTextColumn);
@@ -40,6 +37,13 @@ bool Recalculate(Workbench& bench) {
         name != sheet.text(kNameRow, labelColumn(set.label)))
       setItemName(bench, set.label, name);
   }
+}
+
+bool Recalculate(Workbench& bench) {
+  Sheet& sheet = bench.sheet;
+  Sheet::Batch batch(sheet);
+  // The edits keep every copy of a name equal; this only settles copies that came apart.
+  syncRatingSetNames(bench);
   const MatrixInputs inputs = readInputs(sheet);
   bench.columnRelationSum = sumRelations(inputs);
   if (!ValidateSheet(bench)) return false;

@@ -119,6 +119,10 @@ enum class Language { Chinese, English };
   /* document commands */                                                                        \
   X(SavePrompt, "Do you want to save the changes?", "是否保存修改？")                           \
   X(QuitConfirm, "Are you sure you want to quit?", "确认退出吗？")                              \
+  X(RowClearForbidden, "The row is forbidden to be cleared!", "禁止清空该行！")                \
+  X(ColumnClearForbidden, "The column is forbidden to be cleared!", "禁止清空该列！")         \
+  X(RowDeleteForbidden, "The row is forbidden to be deleted!", "禁止删除该行！")                \
+  X(ColumnDeleteForbidden, "The column is forbidden to be deleted!", "禁止删除该列！")         \
   X(SavedSuccessfully, "Saved successfully!", "保存成功！")                                     \
   X(SaveFailed, "Failed to save!", "保存失败！")                                                \
   X(OpenFailed, "Failed to open!", "打开失败！")                                                \

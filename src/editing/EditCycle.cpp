@@ -152,12 +152,15 @@ void RefreshCaptionLabels(Workbench& bench) {
 namespace {
 void Step(Workbench& bench, bool undo) {
   bench.startOperation();
-  const bool changed = undo ? bench.history.undo(bench.sheet) : bench.history.redo(bench.sheet);
+  const bool changed =
+      undo ? bench.history.undo(bench.sheet, bench.roof) : bench.history.redo(bench.sheet, bench.roof);
   bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
   // The step put back one copy of a name; the others follow it.
   const auto& moved = undo ? bench.history.redoStack() : bench.history.undoStack();
-  if (changed && !moved.empty()) spreadName(bench, {moved.back().startRow, moved.back().startColumn});
+  if (changed && !moved.empty() && moved.back().kind == 1)
+    spreadName(bench, {moved.back().startRow, moved.back().startColumn});
+  if (changed && !moved.empty() && !moved.back().marks.empty()) bench.refresh(kRefreshRoof);
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.
   ResetAnalysisMarks(bench);

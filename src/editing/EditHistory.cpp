@@ -7,10 +7,50 @@ void EditHistory::push(UndoRecord record) {
   redo_.clear();
 }
 
-bool EditHistory::step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to) {
+CommandSnapshot CommandSnapshot::of(const Sheet& sheet, const Roof& roof) {
+  CommandSnapshot snapshot{{}, roof};
+  snapshot.texts.reserve(Sheet::kRows * Sheet::kColumns);
+  for (int r = 0; r < Sheet::kRows; ++r)
+    for (int c = 0; c < Sheet::kColumns; ++c) snapshot.texts.push_back(sheet.text(r, c));
+  return snapshot;
+}
+
+UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof) {
+  UndoRecord record;
+  record.kind = 2;
+  for (int r = 0; r < Sheet::kRows; ++r) {
+    for (int c = 0; c < Sheet::kColumns; ++c) {
+      const std::string& old = before.texts[static_cast<std::size_t>(r * Sheet::kColumns + c)];
+      if (old != sheet.text(r, c)) record.cells.push_back({{r, c}, old});
+    }
+  }
+  for (int m = 1; m <= kMarkCount; ++m) {
+    if (before.roof.GetState(m) != roof.GetState(m)) record.marks.push_back({m, before.roof.GetState(m)});
+  }
+  return record;
+}
+
+bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to) {
   if (from.empty()) return false;
   UndoRecord record = std::move(from.back());
   from.pop_back();
+  if (record.kind == 2) {
+    // Swapping puts back the old values and keeps the new ones for the other stack.
+    Sheet::Batch batch(sheet);
+    for (CellText& cell : record.cells) {
+      std::string now = sheet.text(cell.cell.row, cell.cell.column);
+      sheet.setText(cell.cell.row, cell.cell.column, cell.text);
+      cell.text = std::move(now);
+    }
+    for (MarkState& mark : record.marks) {
+      const CorrelationState now = roof.GetState(mark.mark);
+      roof.SetState(mark.mark, mark.state);
+      mark.state = now;
+    }
+    const bool changed = !record.cells.empty() || !record.marks.empty();
+    to.push_back(std::move(record));
+    return changed;
+  }
   if (record.kind != 1 || !Sheet::valid(record.startRow, record.startColumn)) {
     // A record that does not describe one cell cannot be restored.
     from.clear();
@@ -24,8 +64,8 @@ bool EditHistory::step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<
   return changed;
 }
 
-bool EditHistory::undo(Sheet& sheet) { return step(sheet, undo_, redo_); }
-bool EditHistory::redo(Sheet& sheet) { return step(sheet, redo_, undo_); }
+bool EditHistory::undo(Sheet& sheet, Roof& roof) { return step(sheet, roof, undo_, redo_); }
+bool EditHistory::redo(Sheet& sheet, Roof& roof) { return step(sheet, roof, redo_, undo_); }
 
 void EditHistory::clear() {
   undo_.clear();

@@ -1,14 +1,25 @@
 #pragma once
-// Undo and redo of cell texts: two stacks of records that each hold one
-// cell's text to put back.
+// Undo and redo: two stacks of records that each hold one cell's text to put
+// back, or everything a row or column command changed.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "roof/Roof.h"
 #include "sheet/Sheet.h"
 
 namespace vlq {
+
+// One cell's text, or one roof mark's state, as a step found or left it.
+struct CellText {
+  CellPos cell;
+  std::string text;
+};
+struct MarkState {
+  int mark = 0;
+  CorrelationState state = CorrelationState::None;
+};
 
 struct UndoRecord {
   std::int32_t startRow = 0;     // "开始行"
@@ -16,8 +27,20 @@ struct UndoRecord {
   std::int32_t rowCount = 0;     // "行数量"
   std::int32_t columnCount = 0;  // "列数量"
   std::string data;              // "数据内容": the text to put back
-  std::int32_t kind = 1;         // "标志性": 1 = one cell's text
+  std::int32_t kind = 1;         // "标志性": 1 = one cell's text, 2 = a whole command
+  // Kind 2: every cell and mark the command changed, with what they held before.
+  std::vector<CellText> cells;
+  std::vector<MarkState> marks;
 };
+
+// What a command may change, taken before it runs.
+struct CommandSnapshot {
+  std::vector<std::string> texts;  // row by row
+  Roof roof;
+  static CommandSnapshot of(const Sheet& sheet, const Roof& roof);
+};
+// Kind 2 from the state before a command and the state after it: only what changed.
+UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof);
 
 class EditHistory {
  public:
@@ -26,8 +49,8 @@ class EditHistory {
   // One step back or forward: the record's cell gets its saved text, and the
   // text it had goes onto the other stack. False when there was nothing to do
   // or the cell already held the saved text.
-  bool undo(Sheet& sheet);
-  bool redo(Sheet& sheet);
+  bool undo(Sheet& sheet, Roof& roof);
+  bool redo(Sheet& sheet, Roof& roof);
   void clear();
 
   bool canUndo() const { return !undo_.empty(); }
@@ -36,7 +59,7 @@ class EditHistory {
   const std::vector<UndoRecord>& redoStack() const { return redo_; }
 
  private:
-  static bool step(Sheet& sheet, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to);
+  static bool step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to);
 
   std::vector<UndoRecord> undo_;
   std::vector<UndoRecord> redo_;

@@ -7,6 +7,7 @@
 #include "document/DocumentCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "editing/RowColumnCommands.h"
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
 
@@ -23,6 +24,10 @@ void runCommand(Workbench& b, Command command) {
     case Command::DisplayToolbar: ToggleToolbar(b); break;
     case Command::Undo: undoCommand(b); break;
     case Command::Redo: redoCommand(b); break;
+    case Command::ClearRow: clearRow(b); break;
+    case Command::ClearColumn: clearColumn(b); break;
+    case Command::DeleteRow: deleteRow(b); break;
+    case Command::DeleteColumn: deleteColumn(b); break;
     case Command::MarkRow: toggleMarkRow(b); break;
     case Command::MarkColumn: toggleMarkColumn(b); break;
     case Command::MarkTop3: markWeights(b, MarkKind::Top3); break;

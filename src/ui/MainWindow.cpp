@@ -64,8 +64,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::ClearRow, Command::ClearColumn, Command::DeleteRow, Command::DeleteColumn,
-                    Command::Memo, Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
+  for (Command c : {Command::Memo, Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
                     Command::Feedback, Command::LatestVersion, Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
   }
