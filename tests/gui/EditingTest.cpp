@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
@@ -116,6 +117,40 @@ class EditingTest : public QObject {
     QCOMPARE(view.currentCell(), (CellPos{1, 54}));
     w.run(Command::Green);
     QCOMPARE(w.highlightLine(3).palette().color(QPalette::Window), QColor(0x80, 0xE0, 0x00));
+  }
+
+  void deleteColumnFromTheGridMenuAndUndoFromTheKeyboard() {
+    MainWindow& w = start();
+    typeAt(7, 21, "9");
+    typeAt(7, 24, "3");
+    ui::SheetView& view = w.sheetView();
+    const QRect cell = view.visualRect(view.model()->index(9, 21));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell.center());
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (QAction* action : menu->actions()) {
+        if (action->text() == "&M. Delete 1 column") {
+          QVERIFY(action->isEnabled());
+          menu->close();
+          action->trigger();
+          return;
+        }
+      }
+      QFAIL("no Delete 1 column in the grid's menu");
+    });
+    QTest::mousePress(view.viewport(), Qt::RightButton, {}, cell.center());
+    QTRY_COMPARE(text(7, 21), std::string("3"));  // requirement 2 moved into the place of 1
+    QCOMPARE(text(7, 24), std::string(""));
+    QVERIFY(w.statusPane(1).text().startsWith("Time Comsumption (Delete 1 column): "));
+    QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, cell.center());
+
+    QApplication::setActiveWindow(&w);
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(7, 21), std::string("9"));
+    QCOMPARE(text(7, 24), std::string("3"));
+    QVERIFY(w.menus().action(Command::Redo)->isEnabled());
   }
 
   void cleanup() { window_.reset(); }
