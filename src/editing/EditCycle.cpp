@@ -129,7 +129,8 @@ void onDeleteKey(Workbench& bench) {
     return;
   }
   TakeCellSnapshot(bench, cell);
-  bench.sheet.setText(cell.row, cell.column, "");
+  // A region that may not be empty (the sales point) goes back to its default.
+  bench.sheet.setText(cell.row, cell.column, regionDefault(cell.row, cell.column));
   bench.sheet.setBackground({cell.row, cell.column, cell.row, cell.column}, colour::kWhite);
   FinishCellEdit(bench);
 }
