@@ -39,7 +39,9 @@ std::string Workbench::titlePrefix(Language language) {
          std::string(translate(TextId::TitleClose, language));
 }
 
-std::string Workbench::untitledTitle() const { return titlePrefix(language_) + "- " + tr(TextId::UntitledName); }
+std::string Workbench::untitledTitle(Language language) {
+  return titlePrefix(language) + "- " + std::string(translate(TextId::UntitledName, language));
+}
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;

@@ -111,7 +111,8 @@ class Workbench {
   void setStatusText(int pane, std::string text);
   // What every window title starts with: "Velquor (VLQ  v3.3) " / "Velquor（VLQ  v3.3）".
   static std::string titlePrefix(Language language);
-  std::string untitledTitle() const;
+  std::string untitledTitle() const { return untitledTitle(language_); }
+  static std::string untitledTitle(Language language);
   std::string cellPositionText() const { return cellPosition_; }
 
   // Asks the screen to show `what` again; inside a RefreshBatch the requests
