@@ -17,6 +17,10 @@ void Workbench::refresh(unsigned what) {
   }
 }
 
+void Workbench::flushRefresh() {
+  if (pendingRefresh_ != 0) shell_.refresh(std::exchange(pendingRefresh_, 0u));
+}
+
 Workbench::RefreshBatch::~RefreshBatch() {
   if (--bench_.refreshDepth_ == 0 && bench_.pendingRefresh_ != 0) {
     const unsigned what = std::exchange(bench_.pendingRefresh_, 0u);
@@ -45,6 +49,10 @@ std::string Workbench::untitledTitle(Language language) {
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
+  // Whatever a command changed so far (cells, labels, roof) is what the user
+  // sees while reading the box.
+  sheet.flush();
+  flushRefresh();
   return shell_.showMessage(tr(title), tr(text), icon, buttons);
 }
 

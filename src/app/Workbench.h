@@ -118,6 +118,8 @@ class Workbench {
   // Asks the screen to show `what` again; inside a RefreshBatch the requests
   // are merged and sent once when the batch ends.
   void refresh(unsigned what);
+  // Sends what an enclosing batch holds now, as before a message box.
+  void flushRefresh();
   class RefreshBatch {
    public:
     explicit RefreshBatch(Workbench& bench) : bench_(bench) { ++bench_.refreshDepth_; }
@@ -129,7 +131,8 @@ class Workbench {
     Workbench& bench_;
   };
 
-  // Message box with the title that goes with its icon, in the current language.
+  // Message box with the title that goes with its icon, in the current
+  // language. The screen is brought up to date first.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
   // Puts the grid's cursor on (row, column).
