@@ -53,7 +53,10 @@ Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons)
   // sees while reading the box.
   sheet.flush();
   flushRefresh();
-  return shell_.showMessage(tr(title), tr(text), icon, buttons);
+  const std::uint32_t shownAt = clock_.tick();
+  const Answer answer = shell_.showMessage(tr(title), tr(text), icon, buttons);
+  operationStartTick += clock_.tick() - shownAt;
+  return answer;
 }
 
 void Workbench::MoveCurrentCell(int row, int column) {

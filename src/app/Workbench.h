@@ -132,7 +132,8 @@ class Workbench {
   };
 
   // Message box with the title that goes with its icon, in the current
-  // language. The screen is brought up to date first.
+  // language. The screen is brought up to date first, and the time the box
+  // waits for the user is left out of the running operation's timing.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
   // Puts the grid's cursor on (row, column).

@@ -130,6 +130,14 @@ TEST(EditCycle, ARejectedValueIsRestoredAfterItsRecord) {
   EXPECT_EQ(e.bench.history.undoStack().back().data, "9");
 }
 
+TEST(EditCycle, TheTimingLeavesOutTheTimeARuleMessageStaysOpen) {
+  Editor e;
+  e.shell.duringMessage = [&] { e.time.now += 4000; };
+  e.edit(7, 21, "2");
+  ASSERT_EQ(e.shell.messages.size(), 1u);
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Calculation): 0 Sec.");
+}
+
 TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
   Editor e;
   e.edit(7, 21, "9");
