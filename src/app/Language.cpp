@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include <string>
+#include <string_view>
 
 #include "analysis/Charts.h"
 #include "app/Settings.h"
@@ -33,8 +34,10 @@ void switchLanguage(Workbench& bench, Language language) {
 
   const bool modified = bench.isModified();
   std::string title = bench.title();
-  if (title.empty() || title.find(translate(TextId::UntitledName, other)) != std::string::npos ||
-      title.find(translate(TextId::UntitledName, language)) != std::string::npos) {
+  // Only the untitled title itself is rebuilt: a saved file may well be named
+  // "Untitled.vlq" or lie in a folder so named, and its path must stay.
+  const std::string_view bare = std::string_view(title).substr(0, title.size() - (modified ? 1 : 0));
+  if (bare.empty() || bare == Workbench::untitledTitle(other) || bare == Workbench::untitledTitle(language)) {
     title = bench.untitledTitle() + (modified ? "*" : "");
   } else {
     const std::string otherPrefix = Workbench::titlePrefix(other);

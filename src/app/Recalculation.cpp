@@ -25,6 +25,7 @@ bool ValidateSheet(Workbench& bench) {
   // cell (e.g. read from a file) goes back to its region's default.
   sheet.setText(at.row, at.column,
                 at == bench.edit.previousCell ? bench.edit.previousCellText : regionDefault(at.row, at.column));
+  colourRelationshipCell(sheet, at);
   return false;
 }
 

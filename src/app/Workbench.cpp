@@ -17,6 +17,10 @@ void Workbench::refresh(unsigned what) {
   }
 }
 
+void Workbench::flushRefresh() {
+  if (pendingRefresh_ != 0) shell_.refresh(std::exchange(pendingRefresh_, 0u));
+}
+
 Workbench::RefreshBatch::~RefreshBatch() {
   if (--bench_.refreshDepth_ == 0 && bench_.pendingRefresh_ != 0) {
     const unsigned what = std::exchange(bench_.pendingRefresh_, 0u);
@@ -39,11 +43,20 @@ std::string Workbench::titlePrefix(Language language) {
          std::string(translate(TextId::TitleClose, language));
 }
 
-std::string Workbench::untitledTitle() const { return titlePrefix(language_) + "- " + tr(TextId::UntitledName); }
+std::string Workbench::untitledTitle(Language language) {
+  return titlePrefix(language) + "- " + std::string(translate(TextId::UntitledName, language));
+}
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
-  return shell_.showMessage(tr(title), tr(text), icon, buttons);
+  // Whatever a command changed so far (cells, labels, roof) is what the user
+  // sees while reading the box.
+  sheet.flush();
+  flushRefresh();
+  const std::uint32_t shownAt = clock_.tick();
+  const Answer answer = shell_.showMessage(tr(title), tr(text), icon, buttons);
+  operationStartTick += clock_.tick() - shownAt;
+  return answer;
 }
 
 void Workbench::MoveCurrentCell(int row, int column) {

@@ -111,12 +111,15 @@ class Workbench {
   void setStatusText(int pane, std::string text);
   // What every window title starts with: "Velquor (VLQ  v3.3) " / "Velquor（VLQ  v3.3）".
   static std::string titlePrefix(Language language);
-  std::string untitledTitle() const;
+  std::string untitledTitle() const { return untitledTitle(language_); }
+  static std::string untitledTitle(Language language);
   std::string cellPositionText() const { return cellPosition_; }
 
   // Asks the screen to show `what` again; inside a RefreshBatch the requests
   // are merged and sent once when the batch ends.
   void refresh(unsigned what);
+  // Sends what an enclosing batch holds now, as before a message box.
+  void flushRefresh();
   class RefreshBatch {
    public:
     explicit RefreshBatch(Workbench& bench) : bench_(bench) { ++bench_.refreshDepth_; }
@@ -128,7 +131,9 @@ class Workbench {
     Workbench& bench_;
   };
 
-  // Message box with the title that goes with its icon, in the current language.
+  // Message box with the title that goes with its icon, in the current
+  // language. The screen is brought up to date first, and the time the box
+  // waits for the user is left out of the running operation's timing.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
   // Puts the grid's cursor on (row, column).

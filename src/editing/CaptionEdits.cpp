@@ -17,7 +17,7 @@ using namespace region;
 void onLabelLeftPress(Workbench& bench, int label) {
   if (label < 1 || label > 29) return;
   bench.lines.hideRowFrame();
-  bench.MoveCurrentCell(kNameRow, label == 1 ? 17 : labelColumn(label));
+  bench.MoveCurrentCell(kNameRow, labelCursorColumn(label));
   if (bench.menus.markColumn) {
     bench.lines.placeColumnFrame(labelFirstColumn(label));
   } else {

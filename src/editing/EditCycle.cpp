@@ -31,7 +31,11 @@ void RecordCellChange(Workbench& bench) {
   const CellPos cell = bench.edit.snapshotCell;
   if (!Sheet::valid(cell.row, cell.column)) return;
   if (bench.sheet.text(cell.row, cell.column) == bench.edit.cellSnapshot) return;
-  bench.history.push(UndoRecord{cell.row, cell.column, 0, 0, bench.edit.cellSnapshot, 1});
+  UndoRecord record;
+  record.startRow = cell.row;
+  record.startColumn = cell.column;
+  record.data = bench.edit.cellSnapshot;
+  bench.history.push(std::move(record));
   bench.refresh(kRefreshMenus);
 }
 
@@ -129,7 +133,8 @@ void onDeleteKey(Workbench& bench) {
     return;
   }
   TakeCellSnapshot(bench, cell);
-  bench.sheet.setText(cell.row, cell.column, "");
+  // A region that may not be empty (the sales point) goes back to its default.
+  bench.sheet.setText(cell.row, cell.column, regionDefault(cell.row, cell.column));
   bench.sheet.setBackground({cell.row, cell.column, cell.row, cell.column}, colour::kWhite);
   FinishCellEdit(bench);
 }

@@ -90,7 +90,8 @@ void technicalWeights(Sheet& sheet, const MatrixInputs& in) {
 }
 
 void satisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const ColumnRelationSum& sums) {
-  std::int32_t total = 0;
+  // Wide enough for twenty saturated column sums.
+  std::int64_t total = 0;
   for (int j = 1; j <= kTechnicalCount; ++j) total += sums[j];
   double importanceSum = 0;
   for (int i = 1; i <= kCustomerCount; ++i) importanceSum += in.importance[i];

@@ -24,33 +24,43 @@ bool isSalesPoint(const std::string& t) { return t == "1" || t == "1.2" || t == 
 
 bool isDirection(const std::string& t) { return t.empty() || t == "+" || t == "-"; }
 
-// Colours a relationship cell by its value; false for a value that is not allowed.
+// The fill of an allowed relationship value; text in the fill colour, so the
+// matrix shows solid blocks, not digits.
+std::optional<Rgb> relationshipFill(const std::string& t) {
+  if (t == "9") return colour::kRed;
+  if (t == "3") return colour::kBlue;
+  if (t == "1") return colour::kDarkGrey;
+  return std::nullopt;
+}
+
+// Colours a relationship cell by its value; false for a value that is not
+// allowed, which shows as plain text on white so that it can be read.
 bool paintRelationship(Sheet& sheet, int r, int c) {
   const Cell& cell = sheet.cell(r, c);
-  const std::string& t = cell.text;
-  if (t.empty()) {
+  if (cell.text.empty()) {
     sheet.setCellColours(r, c, colour::kWhite, cell.look.foreground);
     return true;
   }
-  if (t.size() != 1) return false;
-  Rgb fill;
-  switch (t[0]) {
-    case '9': fill = colour::kRed; break;
-    case '3': fill = colour::kBlue; break;
-    case '1': fill = colour::kDarkGrey; break;
-    default: return false;
+  const std::optional<Rgb> fill = relationshipFill(cell.text);
+  if (!fill) {
+    sheet.setCellColours(r, c, colour::kWhite, colour::kBlack);
+    return false;
   }
-  // Text in the fill colour: the matrix shows solid blocks, not digits.
-  sheet.setCellColours(r, c, fill, fill);
+  sheet.setCellColours(r, c, *fill, *fill);
   return true;
 }
 
 }  // namespace
 
 std::optional<RuleFailure> checkInputRegions(Sheet& sheet) {
+  // Every relationship cell takes the colour of its own text, also past a
+  // failure: a colour left from before could show a value the cell no longer holds.
+  std::optional<RuleFailure> relationship;
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j)
-      if (!paintRelationship(sheet, r, techColumn(j))) return RuleFailure{{r, techColumn(j)}, Rule::Relationship};
+      if (!paintRelationship(sheet, r, techColumn(j)) && !relationship)
+        relationship = RuleFailure{{r, techColumn(j)}, Rule::Relationship};
+  if (relationship) return relationship;
 
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
     if (!isImportance(sheet.text(r, kImportanceColumn)))
@@ -72,6 +82,10 @@ std::optional<RuleFailure> checkInputRegions(Sheet& sheet) {
       if (!isRating(sheet.text(r, techColumn(j)))) return RuleFailure{{r, techColumn(j)}, Rule::Rating};
 
   return std::nullopt;
+}
+
+void colourRelationshipCell(Sheet& sheet, CellPos cell) {
+  if (isCustomerRow(cell.row) && isTechColumn(cell.column)) paintRelationship(sheet, cell.row, cell.column);
 }
 
 TextId ruleMessage(Rule rule) {

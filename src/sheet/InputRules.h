@@ -17,10 +17,14 @@ struct RuleFailure {
   bool operator==(const RuleFailure&) const = default;
 };
 
-// Visits the input regions in their fixed order, colours each relationship
-// cell by its value on the way, and stops at the first cell that breaks its
-// rule. Nothing when every region passes.
+// Visits the input regions in their fixed order and stops at the first cell
+// that breaks its rule; nothing when every region passes. Every relationship
+// cell is coloured by its value on the way, a refused one as plain text.
 std::optional<RuleFailure> checkInputRegions(Sheet& sheet);
+
+// Colours a relationship cell by the text it holds now (after a refused value
+// was put back); any other cell keeps its look.
+void colourRelationshipCell(Sheet& sheet, CellPos cell);
 
 // The message that explains `rule`.
 TextId ruleMessage(Rule rule);

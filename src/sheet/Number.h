@@ -3,6 +3,8 @@
 // Locale-independent on purpose: Qt sets the C locale from the environment,
 // and a decimal comma must never change what a project file means.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,14 @@ double Round3(double x);
 constexpr double kZeroTolerance = 1e-7;
 inline bool isZero(double x) { return x <= kZeroTolerance && x >= -kZeroTolerance; }
 
-// Conversion of a computed number to a whole number cuts the fraction toward zero.
-inline int truncated(double x) { return static_cast<int>(x); }
+// Conversion of a computed number to a whole number cuts the fraction toward
+// zero. Typed text can read as far more than an int holds ("1e10"), where a
+// plain cast is undefined: such values saturate, and NaN gives 0.
+inline int truncated(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483648.0) return std::numeric_limits<int>::max();
+  if (x <= -2147483649.0) return std::numeric_limits<int>::min();
+  return static_cast<int>(x);
+}
 
 }  // namespace vlq

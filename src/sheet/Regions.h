@@ -43,6 +43,19 @@ constexpr int satisfactionColumn(int k) { return 3 * k + 77; }
 // Caption label k (1..29) sits over the column triplet starting at this column.
 constexpr int labelFirstColumn(int k) { return 3 * k + 14; }
 constexpr int labelColumn(int k) { return 3 * k + 15; }
+// The row-1 cell that a left press on caption label k (1..29) makes current.
+// Mostly the middle column of the label's block; the importance, ratio and
+// weight blocks take their first column, the cell that holds the merged
+// block, so that typing there edits the cell that is shown.
+constexpr int labelCursorColumn(int k) {
+  switch (k) {
+    case 1: return 17;
+    case 26: return kRatioColumn;
+    case 28: return kAbsoluteColumn;
+    case 29: return kRelativeColumn;
+    default: return labelColumn(k);
+  }
+}
 
 // The three rating sets: caption label, customer rating column, technical row, name cell row.
 struct RatingSet {

@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolTip>
+#include <utility>
 
 #include "analysis/ChartGeometry.h"
 #include "analysis/Charts.h"
@@ -351,15 +352,22 @@ void MainWindow::showRoof() {
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setState(b.roof.GetState(m));
   if (b.overview.open) {
     if (!correlations_) {
-      correlations_ = new CorrelationsWindow(this);
-      connect(correlations_, &CorrelationsWindow::closedByUser, this, [this] { bench_->overview.open = false; });
-      connect(correlations_, &QObject::destroyed, this, [this] { correlations_ = nullptr; });
+      // A closed window is deleted only at the next turn of the event loop. It
+      // is let go at once, so that opening it again before then makes a new one
+      // instead of showing the one about to go.
+      auto* window = new CorrelationsWindow(this);
+      connect(window, &CorrelationsWindow::closedByUser, this, [this, window] {
+        if (correlations_ != window) return;
+        correlations_ = nullptr;
+        bench_->overview.open = false;
+      });
+      correlations_ = window;
     }
     correlations_->fill(b.overview, face);
     correlations_->show();
     correlations_->raise();
   } else if (correlations_) {
-    correlations_->close();
+    std::exchange(correlations_, nullptr)->close();
   }
 }
 

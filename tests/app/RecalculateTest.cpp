@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "app/Recalculation.h"
 #include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
@@ -155,6 +158,27 @@ TEST(Recalculate, RejectedInputChangesNoResultAndNoChart) {
   EXPECT_EQ(t.sheet.text(7, 90), "5");
   for (int c = 0; c < 2; ++c)
     for (int p = 0; p < 4; ++p) EXPECT_EQ(t.bench.charts[c].points[p], chartsBefore[c].points[p]);
+}
+
+TEST(Recalculate, ColumnSumsOfHugeRelationshipTextsSaturate) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    const char *row7, *row8;
+    std::int32_t sum;
+  } cases[] = {
+      {"1e10", "", kMax}, {"-1e10", "", kMin},  {"2e9", "2e9", kMax},
+      {"1e999", "", kMax}, {"1e999", "-1e999", 0},  // infinite, then not a number
+  };
+  for (const auto& c : cases) {
+    TestBench t;
+    t.sheet.setText(7, 21, c.row7);
+    t.sheet.setText(8, 21, c.row8);
+    EXPECT_FALSE(Recalculate(t.bench));
+    EXPECT_EQ(t.bench.columnRelationSum[1], c.sum) << c.row7 << " " << c.row8;
+    ASSERT_EQ(t.shell.messages.size(), 1u);
+    EXPECT_EQ(t.shell.messages[0].text, "Please input the number: ‘1', '3' or '9'");
+  }
 }
 
 TEST(Recalculate, NamesFollowTheSyncDirection) {

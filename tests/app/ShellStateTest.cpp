@@ -98,6 +98,13 @@ TEST(Language, TitleForms) {
       {"Velquor (VLQ  v3.3) - Untitled.vlq*", Language::Chinese, "Velquor（VLQ  v3.3）- 未命名.vlq*"},
       {"Velquor（VLQ  v3.3）- /home/q/房子.vlq*", Language::English, "Velquor (VLQ  v3.3) - /home/q/房子.vlq*"},
       {"Velquor (VLQ  v3.3) - /tmp/a.vlq", Language::Chinese, "Velquor（VLQ  v3.3）- /tmp/a.vlq"},
+      // Files and folders named like the untitled document keep their paths.
+      {"Velquor (VLQ  v3.3) - /tmp/Untitled.vlq", Language::Chinese, "Velquor（VLQ  v3.3）- /tmp/Untitled.vlq"},
+      {"Velquor (VLQ  v3.3) - /tmp/未命名.vlq*", Language::Chinese, "Velquor（VLQ  v3.3）- /tmp/未命名.vlq*"},
+      {"Velquor（VLQ  v3.3）- /home/q/未命名.vlq/a.vlq", Language::English,
+       "Velquor (VLQ  v3.3) - /home/q/未命名.vlq/a.vlq"},
+      {"Velquor（VLQ  v3.3）- /srv/Untitled.vlq/b.vlq*", Language::English,
+       "Velquor (VLQ  v3.3) - /srv/Untitled.vlq/b.vlq*"},
   };
   for (const auto& c : cases) {
     Started s;

@@ -130,6 +130,14 @@ TEST(EditCycle, ARejectedValueIsRestoredAfterItsRecord) {
   EXPECT_EQ(e.bench.history.undoStack().back().data, "9");
 }
 
+TEST(EditCycle, TheTimingLeavesOutTheTimeARuleMessageStaysOpen) {
+  Editor e;
+  e.shell.duringMessage = [&] { e.time.now += 4000; };
+  e.edit(7, 21, "2");
+  ASSERT_EQ(e.shell.messages.size(), 1u);
+  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Calculation): 0 Sec.");
+}
+
 TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
   Editor e;
   e.edit(7, 21, "9");
@@ -152,6 +160,29 @@ TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
   undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(7, 21), "9");
   EXPECT_EQ(e.sheet.cell(7, 21).look.background, colour::kRed);  // recoloured by the pass
+}
+
+TEST(DeleteKey, SalesPointGoesBackToOneAndTheWeightsFollowAsOneStep) {
+  Editor e;
+  e.edit(7, 18, "5");
+  e.edit(7, 87, "2");
+  e.edit(7, 90, "4");
+  e.edit(7, 96, "1.5");
+  EXPECT_EQ(e.sheet.text(7, kAbsoluteColumn), "15");
+  const std::size_t records = e.bench.history.undoStack().size();
+
+  e.press(7, 96);
+  EXPECT_EQ(e.sheet.text(7, 96), "1");
+  EXPECT_TRUE(e.shell.messages.empty());
+  EXPECT_EQ(e.sheet.text(7, kAbsoluteColumn), "10");
+  EXPECT_EQ(e.bench.history.undoStack().size(), records + 1);
+
+  undoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(7, 96), "1.5");
+  EXPECT_EQ(e.sheet.text(7, kAbsoluteColumn), "15");
+  redoCommand(e.bench);
+  EXPECT_EQ(e.sheet.text(7, 96), "1");
+  EXPECT_EQ(e.sheet.text(7, kAbsoluteColumn), "10");
 }
 
 TEST(DeleteKey, NameBlocksClearEveryCopyAsOneStep) {

@@ -28,6 +28,7 @@ class FakeShell : public Shell {
   Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                      MessageButtons buttons) override {
     messages.push_back({title, text, icon, buttons});
+    if (duringMessage) duringMessage();
     if (answers.empty()) return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
                                     ? Answer::Yes
                                     : Answer::Ok;
@@ -59,6 +60,7 @@ class FakeShell : public Shell {
 
   std::vector<ShownMessage> messages;
   std::deque<Answer> answers;
+  std::function<void()> duringMessage;  // runs while a message box is up
   std::vector<std::pair<std::string, std::string>> prompts;
   std::deque<std::optional<std::string>> textAnswers;
   std::function<void()> duringPrompt;  // runs while the input box is up

@@ -6,7 +6,9 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QScreen>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -132,6 +134,73 @@ class DocumentTest : public QObject {
     QCOMPARE(open->directory().absolutePath(), QDir::currentPath());
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+  }
+
+  void openWithARefusedValueShowsTheNewDocumentBehindTheMessage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("refused.vlq");
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write("[Velquor(VLQ)]\r\nT1=Beta\r\nC1T1=5\r\n");
+    }
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    w.show();
+    ScriptedChoice choice{file, {}};
+    w.setFileChooser(choice.chooser());
+    Workbench& b = w.workbench();
+    ui::SheetView& view = w.sheetView();
+    const auto background = [&](int r, int c) {
+      return view.model()->data(view.model()->index(r, c), Qt::BackgroundRole).value<QBrush>().color();
+    };
+    // The document on screen before: two red relationship blocks, a name and a mark.
+    for (const CellPos at : {CellPos{7, 21}, CellPos{9, 21}}) {
+      emit view.editingStarted(at.row, at.column);
+      view.model()->setData(view.model()->index(at.row, at.column), "9");
+    }
+    b.labels[2].caption = "Alpha";
+    b.sheet.setText(1, 21, "Alpha");
+    w.refresh(kRefreshLabels);
+    w.penBox(1).click();
+    QTest::mouseClick(&w.roofCanvas().mark(1), Qt::LeftButton);
+    QCOMPARE(w.roofCanvas().mark(1).state(), CorrelationState::Positive);
+    QCOMPARE(background(9, 21), QColor(0xFF, 0, 0));
+    b.setTitle(b.untitledTitle());  // no save prompt
+
+    // What the user sees while the rule message is up.
+    QString message, caption;
+    CorrelationState mark = CorrelationState::Positive;
+    QColor laterCell;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      message = box->text();
+      caption = w.label(2).caption();
+      mark = w.roofCanvas().mark(1).state();
+      laterCell = background(9, 21);
+      if (qEnvironmentVariableIsSet("VLQ_SHOTS")) {
+        QTest::qWait(500);
+        w.screen()->grabWindow(0).save(qEnvironmentVariable("VLQ_SHOTS") + "/open-refused.png");
+      }
+      box->accept();
+    });
+    poll.start(20);
+    w.run(Command::Open);
+    poll.stop();
+
+    QCOMPARE(message, QString("Please input the number: ‘1', '3' or '9'"));
+    QCOMPARE(caption, QString("Beta"));
+    QCOMPARE(mark, CorrelationState::None);
+    QCOMPARE(laterCell, QColor(Qt::white));
+    // The refused cell is empty again, and white like every empty cell.
+    QCOMPARE(b.sheet.text(7, 21), std::string(""));
+    QCOMPARE(background(7, 21), QColor(Qt::white));
+    QCOMPARE(background(9, 21), QColor(Qt::white));
+    QCOMPARE(w.label(2).caption(), QString("Beta"));
   }
 
   void newOnAModifiedDocumentCanBeCancelled() {

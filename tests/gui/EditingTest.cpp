@@ -153,6 +153,24 @@ class EditingTest : public QObject {
     QVERIFY(w.menus().action(Command::Redo)->isEnabled());
   }
 
+  void leftPressOnALabelPutsTheCursorOnItsCell() {
+    MainWindow& w = start();
+    // Label k (1..29) and the row-1 column its press makes current.
+    const int columns[30] = {0,  17, 21, 24, 27, 30, 33, 36, 39, 42, 45, 48, 51, 54, 57,
+                             60, 63, 66, 69, 72, 75, 78, 81, 84, 87, 90, 92, 96, 98, 101};
+    for (int k = 1; k <= 29; ++k) {
+      w.sheetView().moveCurrentCell(9, 21);
+      QTest::mousePress(&w.label(k), Qt::LeftButton);
+      QTest::mouseRelease(&w.label(k), Qt::LeftButton);
+      const CellPos at = w.sheetView().currentCell();
+      QVERIFY2(at == (CellPos{1, columns[k]}), qPrintable(QString("label %1 gave (%2, %3)").arg(k).arg(at.row).arg(at.column)));
+      if (k == 26 && qEnvironmentVariableIsSet("VLQ_SHOTS")) {
+        QTest::qWait(300);
+        w.grab().save(qEnvironmentVariable("VLQ_SHOTS") + "/label-26.png");
+      }
+    }
+  }
+
   void cleanup() { window_.reset(); }
 };
 

@@ -7,6 +7,8 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -232,6 +234,34 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(&w.roofCanvas().mark(3), Qt::LeftButton);
     QApplication::processEvents();
     QVERIFY(w.correlationsWindow() == nullptr);
+  }
+
+  void allCorrelationsClosedAndReopenedInOneTurn() {
+    MainWindow& w = start({{"Lan", "EN"}});
+    w.show();
+    w.run(Command::PreviewCorrelations);
+    QPointer<ui::CorrelationsWindow> first = w.correlationsWindow();
+    QVERIFY(first && first->isVisible());
+    first->close();  // the close box
+    QVERIFY(!w.workbench().overview.open);
+    w.run(Command::PreviewCorrelations);  // before the event loop turns again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    QVERIFY(first.isNull());  // the closed one is gone
+    ui::CorrelationsWindow* second = w.correlationsWindow();
+    QVERIFY(second && second->isVisible());
+    QVERIFY(w.workbench().overview.open);
+    QCOMPARE(second->positiveHeading().text(), QString("Positive correlation (0)"));
+    QCOMPARE(second->pos(), QPoint(50, 50));
+    if (qEnvironmentVariableIsSet("VLQ_SHOTS")) {
+      QTest::qWait(500);
+      w.screen()->grabWindow(0).save(qEnvironmentVariable("VLQ_SHOTS") + "/correlations-reopened.png");
+    }
+
+    second->close();
+    QApplication::processEvents();
+    QVERIFY(w.correlationsWindow() == nullptr);
+    QVERIFY(!w.workbench().overview.open);
   }
 
   void cleanup() { window_.reset(); }

@@ -63,7 +63,7 @@ TEST(InputRules, RegionsAreVisitedInTheirFixedOrder) {
   EXPECT_FALSE(checkInputRegions(sheet));
 }
 
-TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
+TEST(InputRules, EveryRelationshipCellIsColouredByItsOwnValue) {
   Sheet sheet;
   LayoutSheet(sheet);
   sheet.setText(7, 21, "9");
@@ -71,7 +71,9 @@ TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
   sheet.setText(7, 27, "1");
   sheet.setBackground({7, 30, 7, 30}, colour::kRed);  // emptied since: back to white
   sheet.setText(8, 21, "2");
-  sheet.setText(9, 21, "9");  // after the failure: left as it was
+  sheet.setCellColours(9, 24, colour::kRed, colour::kRed);  // emptied, after the failure
+  sheet.setText(10, 21, "3");                               // after the failure too
+  sheet.setText(10, 24, "x");                               // a second refused value
   EXPECT_TRUE(checkInputRegions(sheet));
   EXPECT_EQ(sheet.cell(7, 21).look.background, colour::kRed);
   EXPECT_EQ(sheet.cell(7, 21).look.foreground, colour::kRed);
@@ -79,7 +81,13 @@ TEST(InputRules, RelationshipCellsAreColouredByValueUpToTheFailure) {
   EXPECT_EQ(sheet.cell(7, 24).look.foreground, colour::kBlue);
   EXPECT_EQ(sheet.cell(7, 27).look.background, colour::kDarkGrey);
   EXPECT_EQ(sheet.cell(7, 30).look.background, colour::kWhite);
-  EXPECT_EQ(sheet.cell(9, 21).look.background, colour::kWhite);
+  EXPECT_EQ(sheet.cell(9, 24).look.background, colour::kWhite);
+  EXPECT_EQ(sheet.cell(10, 21).look.background, colour::kBlue);
+  // Refused values stay readable: dark text on white.
+  for (const CellPos at : {CellPos{8, 21}, CellPos{10, 24}}) {
+    EXPECT_EQ(sheet.cell(at.row, at.column).look.background, colour::kWhite);
+    EXPECT_EQ(sheet.cell(at.row, at.column).look.foreground, colour::kBlack);
+  }
 }
 
 TEST(ValidateSheet, ShowsTheMessageAndRestoresTheEditedCell) {
@@ -94,6 +102,26 @@ TEST(ValidateSheet, ShowsTheMessageAndRestoresTheEditedCell) {
   EXPECT_EQ(t.shell.messages[0].icon, MessageIcon::Stop);
   EXPECT_EQ(t.shell.messages[0].buttons, MessageButtons::Ok);
   EXPECT_EQ(t.sheet.text(7, 21), "9");
+}
+
+TEST(ValidateSheet, TheRestoredCellTakesTheColourOfItsRestoredText) {
+  TestBench t(Language::English);
+  // An edit from "9" to "2": the 9 comes back as a red block.
+  t.type(7, 21, "9");
+  EXPECT_TRUE(ValidateSheet(t.bench));
+  t.type(7, 21, "2");
+  EXPECT_FALSE(ValidateSheet(t.bench));
+  EXPECT_EQ(t.sheet.text(7, 21), "9");
+  EXPECT_EQ(t.sheet.cell(7, 21).look.background, colour::kRed);
+  EXPECT_EQ(t.sheet.cell(7, 21).look.foreground, colour::kRed);
+  // A refused value that no edit typed (read from a file) over a cell that
+  // showed a 9: back to empty, and white.
+  t.sheet.setText(8, 24, "9");
+  EXPECT_TRUE(ValidateSheet(t.bench));
+  t.sheet.setText(8, 24, "5");
+  EXPECT_FALSE(ValidateSheet(t.bench));
+  EXPECT_EQ(t.sheet.text(8, 24), "");
+  EXPECT_EQ(t.sheet.cell(8, 24).look.background, colour::kWhite);
 }
 
 TEST(ValidateSheet, MessagesInBothLanguages) {

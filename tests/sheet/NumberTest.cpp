@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vlq {
 namespace {
@@ -57,6 +58,21 @@ TEST(ZeroTolerance, CountsTinyValuesAsZero) {
   EXPECT_FALSE(isZero(1.1e-7));
   EXPECT_EQ(truncated(2.9), 2);
   EXPECT_EQ(truncated(-2.9), -2);
+}
+
+TEST(Truncated, CutsTowardZeroAndSaturatesOutsideTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    double in;
+    int out;
+  } cases[] = {
+      {0.0, 0},           {7.99, 7},           {-7.99, -7},       {2147483647.9, kMax}, {2147483648.0, kMax},
+      {-2147483648.9, kMin}, {-2147483649.0, kMin}, {1e10, kMax},  {-1e10, kMin},
+      {std::numeric_limits<double>::infinity(), kMax}, {-std::numeric_limits<double>::infinity(), kMin},
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(truncated(c.in), c.out) << c.in;
 }
 
 }  // namespace
