@@ -3,6 +3,8 @@
 // Locale-independent on purpose: Qt sets the C locale from the environment,
 // and a decimal comma must never change what a project file means.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,13 @@ constexpr double kZeroTolerance = 1e-7;
 inline bool isZero(double x) { return x <= kZeroTolerance && x >= -kZeroTolerance; }
 
 // Conversion of a computed number to a whole number cuts the fraction toward zero.
-inline int truncated(double x) { return static_cast<int>(x); }
+// Unchecked input (a relationship of "1e10" before the rules reject it) can lie
+// beyond int: it stops at the ends of the range, and NaN gives 0.
+inline int truncated(double x) {
+  if (std::isnan(x)) return 0;
+  if (x <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (x >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(x);
+}
 
 }  // namespace vlq

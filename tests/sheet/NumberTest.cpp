@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vlq {
 namespace {
@@ -55,8 +56,21 @@ TEST(ZeroTolerance, CountsTinyValuesAsZero) {
   EXPECT_TRUE(isZero(1e-7));
   EXPECT_TRUE(isZero(-1e-7));
   EXPECT_FALSE(isZero(1.1e-7));
-  EXPECT_EQ(truncated(2.9), 2);
-  EXPECT_EQ(truncated(-2.9), -2);
+}
+
+TEST(Truncated, CutsTowardZeroAndStopsAtTheEndsOfInt) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const struct {
+    double in;
+    int out;
+  } cases[] = {
+      {2.9, 2},       {-2.9, -2},     {0.0, 0},         {2147483646.9, kMax - 1}, {2147483647.5, kMax},
+      {1e10, kMax},   {-1e10, kMin},  {-2147483648.5, kMin},
+      {std::numeric_limits<double>::infinity(), kMax},  {-std::numeric_limits<double>::infinity(), kMin},
+      {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(truncated(c.in), c.out) << c.in;
 }
 
 }  // namespace
