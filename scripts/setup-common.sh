@@ -8,6 +8,7 @@ VELQUOR_PACKAGES=(
   qt6-base-dev qt6-charts-dev libgl-dev
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk imagemagick
 )
 

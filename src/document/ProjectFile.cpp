@@ -21,6 +21,12 @@ namespace {
 constexpr std::string_view kChecked = "真";
 constexpr std::string_view kUnchecked = "假";
 
+// The keys that buildKeyTable() adds, counted the same way, so that
+// ProjectValues cannot be sized differently from the table.
+static_assert(3 + kTechnicalCount + kTechnicalCount + kCustomerCount * (7 + kTechnicalCount) + 3 + 3 +
+                  kTechnicalCount * 4 + kMarkCount ==
+              kProjectKeyCount);
+
 std::string lowerAscii(std::string_view text) {
   std::string lower(text);
   for (char& ch : lower)
@@ -80,7 +86,7 @@ KeyTable buildKeyTable() {
   return t;
 }
 
-const KeyTable& Keys() {
+const KeyTable& keyTable() {
   static const KeyTable table = buildKeyTable();
   return table;
 }
@@ -133,37 +139,62 @@ void applyField(Workbench& bench, const Field& field, const std::string& value) 
 
 }  // namespace
 
-const std::vector<std::string>& projectKeys() { return Keys().keys; }
+const std::vector<std::string>& projectKeys() { return keyTable().keys; }
+
+ProjectValues parseProject(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  // Keys match without regard to case; the first of a repeated key counts.
+  std::unordered_map<std::string, std::string_view> found;
+  for (const auto& [key, value] : file.entries(kProjectSection)) found.emplace(lowerAscii(key), value);
+  const KeyTable& table = keyTable();
+  ProjectValues values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto it = found.find(table.lowerKeys[i]);
+    if (it != found.end()) values[i] = gb18030ToUtf8(it->second);
+  }
+  return values;
+}
+
+std::string serialiseProject(const ProjectValues& values, std::string_view existing) {
+  IniFile file;
+  file.parse(existing);
+  const KeyTable& table = keyTable();
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) entries.emplace_back(table.keys[i], utf8ToGb18030(values[i]));
+  file.setAll(kProjectSection, entries);
+  return file.serialise();
+}
+
+ProjectValues collectProject(const Workbench& bench) {
+  const KeyTable& table = keyTable();
+  ProjectValues values;
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = fieldValue(bench, table.fields[i]);
+  return values;
+}
+
+void applyProject(const ProjectValues& values, Workbench& bench) {
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
+  const KeyTable& table = keyTable();
+  for (std::size_t i = 0; i < values.size(); ++i) applyField(bench, table.fields[i], values[i]);
+  bench.refresh(kRefreshLabels | kRefreshRoof);
+}
 
 bool WriteProjectFile(const Workbench& bench, const std::string& path) {
-  IniFile file;
-  if (!file.load(path)) return false;
-  const KeyTable& table = Keys();
-  std::vector<std::pair<std::string, std::string>> entries;
-  entries.reserve(table.keys.size());
-  for (std::size_t i = 0; i < table.keys.size(); ++i)
-    entries.emplace_back(table.keys[i], utf8ToGb18030(fieldValue(bench, table.fields[i])));
-  file.setAll(kProjectSection, entries);
-  return file.save(path);
+  // A missing file is created; one that cannot be read is left alone, or its
+  // other sections (the memo) would be lost.
+  bool missing = false;
+  const std::optional<std::string> existing = readFileBytes(path, &missing);
+  if (!existing && !missing) return false;
+  return writeFileAtomically(path, serialiseProject(collectProject(bench), existing ? std::string_view(*existing) : std::string_view()));
 }
 
 bool ReadProjectFile(Workbench& bench, const std::string& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes) return false;
-  IniFile file;
-  file.parse(*bytes);
-  // Keys match without regard to case; the first of a repeated key counts.
-  std::unordered_map<std::string, std::string_view> values;
-  for (const auto& [key, value] : file.entries(kProjectSection)) values.emplace(lowerAscii(key), value);
-
-  Workbench::RefreshBatch refresh(bench);
-  Sheet::Batch batch(bench.sheet);
-  const KeyTable& table = Keys();
-  for (std::size_t i = 0; i < table.keys.size(); ++i) {
-    const auto it = values.find(table.lowerKeys[i]);
-    applyField(bench, table.fields[i], it == values.end() ? std::string() : gb18030ToUtf8(it->second));
-  }
-  bench.refresh(kRefreshLabels | kRefreshRoof);
+  applyProject(parseProject(*bytes), bench);
   return true;
 }
 

@@ -2,7 +2,13 @@
 // The project file (".vlq"): the document's inputs, names, roof pens and
 // correlation marks as the section "Velquor(VLQ)" of an INI file in GB18030.
 // Computed cells are not stored; they are recalculated after loading.
+//
+// Two steps each way: the file's bytes to and from the section's values as
+// UTF-8 text (pure, so they are tested and fuzzed without a document or a
+// disk), and those values to and from the workbench.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,18 +18,43 @@ namespace vlq {
 class Workbench;
 
 inline constexpr std::string_view kProjectSection = "Velquor(VLQ)";
+inline constexpr std::size_t kProjectKeyCount = 724;
 
-// The 724 keys of the section, in the order in which they are written.
+// The keys of the section, in the order in which they are written.
 const std::vector<std::string>& projectKeys();
+
+// The section's values as UTF-8 text, one for each key of projectKeys(), in
+// the same order.
+using ProjectValues = std::array<std::string, kProjectKeyCount>;
+
+// The values of the section in a file's bytes. Keys match without regard to
+// ASCII letter case; the first of a repeated key counts; a missing key (or a
+// missing section) reads as "".
+ProjectValues parseProject(std::string_view bytes);
+
+// The bytes of `existing` (empty for a new file) with every key of the section
+// set to its value: in place where the key is there, else at the end of the
+// section. Other sections and lines stay as they were; lines end in CR LF.
+std::string serialiseProject(const ProjectValues& values, std::string_view existing);
+
+// The document's values: cells as they stand, names from the caption labels,
+// pens as "真"/"假", each mark as its number and the letter B, Y or D.
+ProjectValues collectProject(const Workbench& bench);
+
+// Puts the values into the sheet, the caption labels (with their copies in
+// sheet row 1), the pens and the marks. A sales point that reads as zero
+// leaves its cell alone; a mark counts only by its last letter. The caller
+// recalculates.
+void applyProject(const ProjectValues& values, Workbench& bench);
 
 // Writes every key into the file at `path`, keeping the file's other sections
 // (the memo lives there too). The file is replaced atomically. False when the
 // existing file cannot be read or the new one cannot be written.
 bool WriteProjectFile(const Workbench& bench, const std::string& path);
 
-// Puts the section's values into the sheet, the caption labels, the pens and
-// the marks; a missing key reads as "". False, with the document untouched,
-// when the file cannot be read. The caller recalculates.
+// Puts the section's values into the document; a missing key reads as "".
+// False, with the document untouched, when the file cannot be read. The
+// caller recalculates.
 bool ReadProjectFile(Workbench& bench, const std::string& path);
 
 }  // namespace vlq

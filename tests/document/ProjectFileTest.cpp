@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
+#include <set>
+#include <stdexcept>
 
-#include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
 #include "fakes/TempFolder.h"
@@ -20,38 +24,41 @@ using test::TempFolder;
 using test::TestBench;
 using test::WriteBytes;
 
-// Everything a project file can change, read straight from the workbench.
-struct Document {
-  std::vector<std::string> cells;
-  std::vector<std::string> captions;
-  std::vector<bool> pens;
-  std::vector<CorrelationState> marks;
-  bool operator==(const Document&) const = default;
-};
+std::size_t keyIndex(std::string_view key) {
+  const std::vector<std::string>& keys = projectKeys();
+  const auto it = std::find(keys.begin(), keys.end(), key);
+  if (it == keys.end()) throw std::invalid_argument("no key " + std::string(key));
+  return static_cast<std::size_t>(it - keys.begin());
+}
 
-// Names the first difference instead of printing two whole documents.
-::testing::AssertionResult Same(const Document& a, const Document& b) {
-  for (std::size_t i = 0; i < a.cells.size(); ++i)
-    if (a.cells[i] != b.cells[i])
-      return ::testing::AssertionFailure() << "cell (" << i / Sheet::kColumns << ", " << i % Sheet::kColumns << "): \""
-                                           << a.cells[i] << "\" vs \"" << b.cells[i] << "\"";
-  for (std::size_t i = 0; i < a.captions.size(); ++i)
-    if (a.captions[i] != b.captions[i])
-      return ::testing::AssertionFailure() << "label " << i + 1 << ": \"" << a.captions[i] << "\" vs \"" << b.captions[i] << "\"";
-  if (a.pens != b.pens) return ::testing::AssertionFailure() << "pens differ";
-  for (std::size_t i = 0; i < a.marks.size(); ++i)
-    if (a.marks[i] != b.marks[i]) return ::testing::AssertionFailure() << "mark " << i + 1 << " differs";
+std::string& at(ProjectValues& values, std::string_view key) { return values[keyIndex(key)]; }
+const std::string& at(const ProjectValues& values, std::string_view key) { return values[keyIndex(key)]; }
+
+// Names the first differing key instead of printing two sets of 724 values.
+::testing::AssertionResult Same(const ProjectValues& a, const ProjectValues& b) {
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i])
+      return ::testing::AssertionFailure() << projectKeys()[i] << ": \"" << a[i] << "\" vs \"" << b[i] << "\"";
   return ::testing::AssertionSuccess();
 }
 
-Document Capture(const Workbench& bench) {
-  Document d;
-  for (int r = 0; r < Sheet::kRows; ++r)
-    for (int c = 0; c < Sheet::kColumns; ++c) d.cells.push_back(bench.sheet.text(r, c));
-  for (int k = 1; k <= Workbench::kLabelCount; ++k) d.captions.push_back(bench.labels[k].caption);
-  for (int box = 1; box <= 3; ++box) d.pens.push_back(bench.roof.IsChecked(box));
-  for (int m = 1; m <= kMarkCount; ++m) d.marks.push_back(bench.roof.GetState(m));
-  return d;
+// The bytes of a file of the given lines (UTF-8 here, GB18030 in the file).
+std::string FileOf(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return utf8ToGb18030(text);
+}
+
+// Texts with blanks, INI punctuation, GBK and non-GBK characters; no line breaks.
+std::string RandomText(std::mt19937& rng, bool numeric = false) {
+  static const char* const kPieces[] = {"a", "Z", "x", " ", "=", ";", "[", "]", "#", "\t", "客", "户", "真",
+                                        "假", "（", "€", "é", "𠀀", "😀", "丅", "—", "7", "0"};
+  std::string text;
+  // A sales point must read as a number other than zero to be loaded.
+  if (numeric) text = std::to_string(std::uniform_int_distribution(1, 9)(rng));
+  const int length = std::uniform_int_distribution(0, 12)(rng);
+  for (int i = 0; i < length; ++i) text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng)];
+  return text;
 }
 
 // The input cells other than the sales points.
@@ -67,18 +74,6 @@ std::vector<CellPos> InputCells() {
   return cells;
 }
 
-// Texts with blanks, INI punctuation, GBK and non-GBK characters; no line breaks.
-std::string RandomText(std::mt19937& rng, bool numeric = false) {
-  static const char* const kPieces[] = {"a", "Z", "x", " ", "=", ";", "[", "]", "#", "\t", "客", "户", "真",
-                                        "假", "（", "€", "é", "𠀀", "😀", "丅", "—", "7", "0"};
-  std::string text;
-  // A sales point must read as a number other than zero to be loaded.
-  if (numeric) text = std::to_string(std::uniform_int_distribution(1, 9)(rng));
-  const int length = std::uniform_int_distribution(0, 12)(rng);
-  for (int i = 0; i < length; ++i) text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng)];
-  return text;
-}
-
 void Fill(Workbench& bench, std::mt19937& rng) {
   for (const CellPos& p : InputCells()) bench.sheet.setText(p.row, p.column, RandomText(rng));
   for (int j = 1; j <= kCustomerCount; ++j) bench.sheet.setText(customerRow(j), kSalesPointColumn, RandomText(rng, true));
@@ -90,11 +85,24 @@ void Fill(Workbench& bench, std::mt19937& rng) {
   for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(rng() % 3));
 }
 
-// A file of the given lines (UTF-8 here, GB18030 on disk).
-void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  WriteBytes(path, utf8ToGb18030(text));
+// Every name and its copy in sheet row 1 agree.
+::testing::AssertionResult NamesCopiedToRowOne(const Workbench& bench) {
+  for (int label = 2; label <= 24; ++label)
+    if (bench.sheet.text(kNameRow, labelColumn(label)) != bench.labels[label].caption)
+      return ::testing::AssertionFailure() << "label " << label;
+  return ::testing::AssertionSuccess();
+}
+
+TEST(ProjectFile, KeysAreDistinctWithoutRegardToCase) {
+  // Keys match without regard to case, so two keys that differ only in case
+  // would read each other's value.
+  std::set<std::string> lower;
+  for (std::string key : projectKeys()) {
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    lower.insert(key);
+  }
+  EXPECT_EQ(projectKeys().size(), kProjectKeyCount);
+  EXPECT_EQ(lower.size(), kProjectKeyCount);
 }
 
 TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
@@ -108,19 +116,200 @@ TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
   const std::string golden = ReadBytes(VLQ_FIXTURES "/empty-document.vlq");
   ASSERT_FALSE(golden.empty());
   EXPECT_EQ(ReadBytes(folder.file("new.vlq")), golden);
+  EXPECT_TRUE(Same(parseProject(golden), collectProject(t.bench)));
 
   // Read back over a filled document: everything empty again.
   TestBench other;
   Fill(other.bench, rng);
   ASSERT_TRUE(ReadProjectFile(other.bench, VLQ_FIXTURES "/empty-document.vlq"));
-  Recalculate(other.bench);
-  EXPECT_TRUE(Same(Capture(other.bench), Capture(t.bench)));
+  EXPECT_TRUE(Same(collectProject(other.bench), collectProject(t.bench)));
+  EXPECT_TRUE(NamesCopiedToRowOne(other.bench));
+}
+
+TEST(ProjectFile, ParsingReadsTheFirstMatchingKeyOfTheSection) {
+  const ProjectValues values = parseProject(FileOf({
+      "[Other]", "CI1=9", "C2=other",  //
+      "[velquor(vlq)]",                // the section's name in any case
+      "c1=客户",                       // keys in any case
+      "ci1=5", "CI1=6",                // the first of a repeated key counts
+      " CT1 = 4 ",                     // blanks around the key do not count, those of the value do
+      "CCA=甲", "CCA1=3",              // the bare and the numbered key are two keys
+      "cor1=真 ", "CORR7=xB",          // values are read as they stand
+      "T1=𠀀😀",                        // characters that GBK lacks
+      "Unknown=x", "no equals sign", "; comment", "",
+      "[Memo]", "C2=memo",
+  }));
+  const std::pair<std::string, std::string> expected[] = {
+      {"C1", "客户"}, {"CI1", "5"},    {"CT1", " 4 "},     {"CCA", "甲"}, {"CCA1", "3"},
+      {"cor1", "真 "}, {"CORR7", "xB"}, {"T1", "𠀀😀"},
+  };
+  ProjectValues want;
+  for (const auto& [key, value] : expected) at(want, key) = value;
+  EXPECT_TRUE(Same(values, want));  // every other key, C2 among them, reads as ""
+}
+
+TEST(ProjectFile, ParsingHandlesTheBytesOfAFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string c1;
+    std::string ci1;
+  };
+  const std::string longText(12000, 'x');
+  const Case cases[] = {
+      {"LF line ends", "[Velquor(VLQ)]\nC1=a\nCI1=b\n", "a", "b"},
+      {"no line break at the end", "[Velquor(VLQ)]\r\nC1=a\r\nCI1=b", "a", "b"},
+      {"GBK bytes", "[Velquor(VLQ)]\r\nC1=\xBF\xCD\xBB\xA7\r\n", "客户", ""},
+      {"a four-byte GB18030 character", "[Velquor(VLQ)]\r\nC1=\x95\x32\x82\x36\r\n", "𠀀", ""},
+      {"a byte GB18030 does not allow", "[Velquor(VLQ)]\r\nC1=a\xFF" "b\r\n", "a\uFFFD" "b", ""},
+      {"a character cut off", "[Velquor(VLQ)]\r\nC1=a\x81", "a\uFFFD", ""},
+      {"a second section of the same name", "[Velquor(VLQ)]\r\nC1=a\r\n[VELQUOR(VLQ)]\r\nC1=b\r\nCI1=c\r\n", "a", ""},
+      {"a long value", "[Velquor(VLQ)]\r\nC1=" + longText + "\r\n", longText, ""},
+      {"no section", "C1=a\r\n[Memo]\r\nC1=b\r\n", "", ""},
+      {"nothing", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    const ProjectValues values = parseProject(c.bytes);
+    EXPECT_EQ(at(values, "C1"), c.c1) << c.what;
+    EXPECT_EQ(at(values, "CI1"), c.ci1) << c.what;
+  }
+}
+
+TEST(ProjectFile, SerialisingSetsEveryKeyAndKeepsTheRestOfTheFile) {
+  const std::string memo = FileOf({"; note", "[Memo]", "Content=备忘 a=b#hhfb", ""});
+  const std::string later = FileOf({"", "[Later]", "x=1"});
+  const std::string existing = memo + FileOf({"[velquor(vlq)]", "Extra=keep", "ci1=9", "CI1=8", "; kept"}) + later;
+  ProjectValues values;
+  at(values, "CI1") = "4";
+  at(values, "C1") = "two\r\nlines\n";
+  at(values, "C2") = "客户😀";
+  at(values, "cor1") = "真";
+
+  // Keys the file has are replaced in place (the first of a repeated one);
+  // the others follow the section's last line, in key order.
+  std::string expected = memo + FileOf({"[velquor(vlq)]", "Extra=keep", "CI1=4", "CI1=8", "; kept"});
+  for (const std::string& key : projectKeys()) {
+    if (key == "CI1") continue;
+    const std::string value = key == "C1" ? "two  lines " : at(values, key);
+    expected += key + "=" + utf8ToGb18030(value) + "\r\n";
+  }
+  expected += later;
+  EXPECT_EQ(serialiseProject(values, existing), expected);
+
+  // A new file holds the section alone; other line ends become CR LF.
+  const std::string fresh = serialiseProject(values, "");
+  const std::string head = "[Velquor(VLQ)]\r\ncor1=\xD5\xE6\r\ncor2=\r\n";  // an empty value is written too
+  EXPECT_EQ(fresh.substr(0, head.size()), head);
+  EXPECT_EQ(serialiseProject(values, "[Memo]\nContent=x\n"), "[Memo]\r\nContent=x\r\n" + fresh);
+}
+
+TEST(ProjectFile, ValuesSurviveSerialisingAndParsing) {
+  std::mt19937 rng(2024);
+  const std::string files[] = {
+      "",
+      FileOf({"[Memo]", "Content=a", "", "[VELQUOR(vlq)]", "cI1=x", "C1=y", "c1=z", "Extra=1"}),
+  };
+  for (int round = 0; round < 40; ++round) {
+    ProjectValues values;
+    for (std::string& value : values) value = RandomText(rng);
+    const std::string bytes = serialiseProject(values, files[round % 2]);
+    ASSERT_TRUE(Same(parseProject(bytes), values)) << "round " << round;
+    // Once written, a file stays the same when written again with what it holds.
+    ASSERT_EQ(serialiseProject(values, bytes), bytes) << "round " << round;
+  }
+}
+
+TEST(ProjectFile, CollectingTakesNamesFromTheLabelsAndMarksAsNumberAndLetter) {
+  TestBench t;
+  t.bench.roof.SetChecked(2, true);
+  t.bench.roof.SetState(1, CorrelationState::Positive);
+  t.bench.roof.SetState(7, CorrelationState::Negative);
+  t.bench.labels[2].caption = "名称";
+  t.bench.labels[22].caption = "甲";
+  t.sheet.setText(kNameRow, labelColumn(22), "not the name");
+  t.sheet.setText(24, 0, "甲方");
+  t.sheet.setText(customerRow(1), techColumn(1), "9");
+  t.sheet.setText(customerRow(3), kSalesPointColumn, "1.5");
+  t.sheet.setText(kDesignTargetRow, techColumn(20), "12 mm");
+
+  const ProjectValues values = collectProject(t.bench);
+  const std::pair<std::string, std::string> expected[] = {
+      {"cor1", "假"},    {"cor2", "真"},     {"CORR1", "100B"}, {"CORR7", "106Y"}, {"CORR190", "289D"},
+      {"T1", "名称"},    {"CCA", "甲"},      {"TCA", "甲方"},   {"C1T1", "9"},
+      {"SP3", "1.5"},    {"IT20", "12 mm"},
+  };
+  for (const auto& [key, value] : expected) EXPECT_EQ(at(values, key), value) << key;
+}
+
+TEST(ProjectFile, ApplyingPutsNamesIntoLabelsAndRowOne) {
+  TestBench t;
+  ProjectValues values;
+  at(values, "T1") = "名称";
+  at(values, "CCA") = "甲";
+  at(values, "CS") = "本公司";
+  at(values, "TCA") = "甲方";
+  at(values, "C1") = "客户";
+  at(values, "C1T1") = "7";  // not allowed there, taken unchanged
+  t.bench.labels[23].caption = "old";
+  applyProject(values, t.bench);
+  EXPECT_EQ(t.bench.labels[2].caption, "名称");
+  EXPECT_EQ(t.bench.labels[22].caption, "甲");
+  EXPECT_EQ(t.bench.labels[23].caption, "");
+  EXPECT_EQ(t.bench.labels[24].caption, "本公司");
+  EXPECT_TRUE(NamesCopiedToRowOne(t.bench));
+  EXPECT_EQ(t.sheet.text(24, 0), "甲方");
+  EXPECT_EQ(t.sheet.text(customerRow(1), kTextColumn), "客户");
+  EXPECT_EQ(t.sheet.text(customerRow(1), techColumn(1)), "7");
+}
+
+TEST(ProjectFile, ApplyingReadsPensMarksAndSalesPointsByTheirRules) {
+  struct Case {
+    std::string key;
+    std::string value;
+    CorrelationState mark7;
+    bool pen1;
+    std::string salesPoint4;  // after applying over "1.2"
+  };
+  const Case cases[] = {
+      {"CORR7", "B", CorrelationState::Positive, false, "1.2"},
+      {"CORR7", "123B", CorrelationState::Positive, false, "1.2"},
+      {"CORR7", "xB", CorrelationState::Positive, false, "1.2"},
+      {"CORR7", "106Y", CorrelationState::Negative, false, "1.2"},
+      {"CORR7", "b", CorrelationState::None, false, "1.2"},
+      {"CORR7", "106B ", CorrelationState::None, false, "1.2"},
+      {"CORR7", "", CorrelationState::None, false, "1.2"},
+      {"cor1", "真", CorrelationState::None, true, "1.2"},
+      {"cor1", "1", CorrelationState::None, false, "1.2"},
+      {"cor1", "真 ", CorrelationState::None, false, "1.2"},
+      {"SP4", "0", CorrelationState::None, false, "1.2"},
+      {"SP4", "", CorrelationState::None, false, "1.2"},
+      {"SP4", "abc", CorrelationState::None, false, "1.2"},
+      {"SP4", "0.00000001", CorrelationState::None, false, "1.2"},
+      {"SP4", "1.5", CorrelationState::None, false, "1.5"},
+      {"SP4", "-1", CorrelationState::None, false, "-1"},
+      {"SP4", " 1x", CorrelationState::None, false, " 1x"},
+  };
+  TestBench t;
+  for (const Case& c : cases) {
+    ProjectValues values;
+    at(values, c.key) = c.value;
+    t.bench.roof.SetState(7, CorrelationState::Negative);
+    t.bench.roof.SetChecked(1, !c.pen1);
+    t.sheet.setText(customerRow(4), kSalesPointColumn, "1.2");
+    applyProject(values, t.bench);
+    const std::string what = c.key + "=" + c.value;
+    EXPECT_EQ(t.bench.roof.GetState(7), c.mark7) << what;
+    EXPECT_EQ(t.bench.roof.IsChecked(1), c.pen1) << what;
+    EXPECT_EQ(t.sheet.text(customerRow(4), kSalesPointColumn), c.salesPoint4) << what;
+  }
 }
 
 TEST(ProjectFile, RandomDocumentsReadBackExactly) {
   std::mt19937 rng(2024);
   TempFolder folder;
   const std::string path = folder.file("doc.vlq");
+  const std::string memo = FileOf({"[Memo]", "Content=备忘"});
+  WriteBytes(path, memo);
   for (int round = 0; round < 40; ++round) {
     TestBench written;
     Fill(written.bench, rng);
@@ -128,100 +317,10 @@ TEST(ProjectFile, RandomDocumentsReadBackExactly) {
     TestBench read;
     Fill(read.bench, rng);  // nothing of this may survive
     ASSERT_TRUE(ReadProjectFile(read.bench, path));
-    ASSERT_TRUE(Same(Capture(read.bench), Capture(written.bench))) << "round " << round;
+    ASSERT_TRUE(Same(collectProject(read.bench), collectProject(written.bench))) << "round " << round;
+    ASSERT_TRUE(NamesCopiedToRowOne(read.bench)) << "round " << round;
   }
-}
-
-TEST(ProjectFile, ReadingFollowsTheFileRules) {
-  TempFolder folder;
-  const std::string path = folder.file("edge.vlq");
-  WriteLines(path, {"[Other]", "CI1=9", "[velquor(vlq)]", "c1=客户", "ci1=5", "t1=名称", "cca=甲", "Tca=甲方",
-                    "c1t1=7", "CS1=3", "cs=本公司"});
-  TestBench t;
-  t.bench.roof.SetChecked(1, true);
-  t.bench.roof.SetState(9, CorrelationState::Positive);
-  t.sheet.setText(customerRow(2), kSalesPointColumn, "1.2");
-  ASSERT_TRUE(ReadProjectFile(t.bench, path));
-  EXPECT_EQ(t.sheet.text(7, 0), "客户");                 // keys in lower case are found
-  EXPECT_EQ(t.sheet.text(7, 18), "5");                   // from this section, not [Other]
-  EXPECT_EQ(t.sheet.text(7, 21), "7");                   // not allowed there, loaded unchanged
-  EXPECT_EQ(t.sheet.text(7, 87), "3");
-  EXPECT_EQ(t.sheet.text(24, 0), "甲方");
-  EXPECT_EQ(t.bench.labels[2].caption, "名称");
-  EXPECT_EQ(t.sheet.text(1, 21), "名称");                // the copy in sheet row 1
-  EXPECT_EQ(t.bench.labels[22].caption, "甲");
-  EXPECT_EQ(t.sheet.text(1, 81), "甲");
-  EXPECT_EQ(t.bench.labels[24].caption, "本公司");
-  EXPECT_EQ(t.sheet.text(1, 87), "本公司");
-  EXPECT_EQ(t.bench.labels[23].caption, "");             // missing keys read as ""
-  EXPECT_EQ(t.sheet.text(8, 0), "");
-  EXPECT_FALSE(t.bench.roof.IsChecked(1));
-  EXPECT_EQ(t.bench.roof.GetState(9), CorrelationState::None);
-  EXPECT_EQ(t.sheet.text(customerRow(2), kSalesPointColumn), "1.2");  // kept: no stored value
-
-  struct Case {
-    std::string line;
-    CorrelationState mark7;
-    bool pen1;
-    std::string salesPoint4;  // after reading over "1.2"
-  };
-  const Case cases[] = {
-      {"CORR7=B", CorrelationState::Positive, false, "1.2"},
-      {"CORR7=123B", CorrelationState::Positive, false, "1.2"},
-      {"CORR7=xB", CorrelationState::Positive, false, "1.2"},
-      {"CORR7=106Y", CorrelationState::Negative, false, "1.2"},
-      {"CORR7=b", CorrelationState::None, false, "1.2"},
-      {"CORR7=106B ", CorrelationState::None, false, "1.2"},
-      {"CORR7=", CorrelationState::None, false, "1.2"},
-      {"cor1=真", CorrelationState::None, true, "1.2"},
-      {"cor1=1", CorrelationState::None, false, "1.2"},
-      {"cor1=真 ", CorrelationState::None, false, "1.2"},
-      {"SP4=0", CorrelationState::None, false, "1.2"},
-      {"SP4=", CorrelationState::None, false, "1.2"},
-      {"SP4=abc", CorrelationState::None, false, "1.2"},
-      {"SP4=0.00000001", CorrelationState::None, false, "1.2"},
-      {"SP4=1.5", CorrelationState::None, false, "1.5"},
-      {"SP4=-1", CorrelationState::None, false, "-1"},
-      {"SP4= 1x", CorrelationState::None, false, " 1x"},
-  };
-  for (const Case& c : cases) {
-    WriteLines(path, {"[Velquor(VLQ)]", c.line});
-    t.bench.roof.SetState(7, CorrelationState::Negative);
-    t.bench.roof.SetChecked(1, !c.pen1);
-    t.sheet.setText(customerRow(4), kSalesPointColumn, "1.2");
-    ASSERT_TRUE(ReadProjectFile(t.bench, path));
-    EXPECT_EQ(t.bench.roof.GetState(7), c.mark7) << c.line;
-    EXPECT_EQ(t.bench.roof.IsChecked(1), c.pen1) << c.line;
-    EXPECT_EQ(t.sheet.text(customerRow(4), kSalesPointColumn), c.salesPoint4) << c.line;
-  }
-}
-
-TEST(ProjectFile, WritingKeepsOtherSectionsAndOneLinePerKey) {
-  TempFolder folder;
-  const std::string path = folder.file("memo.vlq");
-  const std::string memo = utf8ToGb18030("[Memo]\r\nContent=备忘 a=b#hhfb\r\n\r\n");
-  WriteBytes(path, memo + "[Velquor(VLQ)]\r\nExtra=keep\r\nci1=9\r\n");
-  TestBench t;
-  t.sheet.setText(7, 0, "two\r\nlines\n");
-  const std::string longText(12000, 'x');
-  t.sheet.setText(8, 0, longText + "长");
-  t.sheet.setText(7, 18, "4");
-  ASSERT_TRUE(WriteProjectFile(t.bench, path));
-
-  const std::string bytes = ReadBytes(path);
-  EXPECT_EQ(bytes.substr(0, memo.size()), memo);
-  EXPECT_NE(bytes.find("\r\nExtra=keep\r\nCI1=4\r\n"), std::string::npos);  // replaced in place
-  EXPECT_NE(bytes.find("\r\nC1=two  lines \r\n"), std::string::npos);
-  std::size_t lines = 0;
-  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lines;
-  EXPECT_EQ(lines, 3u + 1u + 1u + 724u);
-  EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
-
-  TestBench back;
-  ASSERT_TRUE(ReadProjectFile(back.bench, path));
-  EXPECT_EQ(back.sheet.text(7, 0), "two  lines ");
-  EXPECT_EQ(back.sheet.text(8, 0), longText + "长");  // long values are read whole
-  EXPECT_EQ(back.sheet.text(7, 18), "4");
+  EXPECT_EQ(ReadBytes(path).substr(0, memo.size()), memo);
 }
 
 TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
@@ -229,10 +328,10 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   TestBench t;
   std::mt19937 rng(3);
   Fill(t.bench, rng);
-  const Document before = Capture(t.bench);
+  const ProjectValues before = collectProject(t.bench);
   for (const std::string& path : {folder.file("missing.vlq"), folder.path.string(), std::string("/proc/vlq-none.vlq")}) {
     EXPECT_FALSE(ReadProjectFile(t.bench, path)) << path;
-    EXPECT_TRUE(Same(Capture(t.bench), before)) << path;
+    EXPECT_TRUE(Same(collectProject(t.bench), before)) << path;
   }
   for (const std::string& path : {folder.file("no-folder/a.vlq"), folder.path.string(), std::string("/proc/vlq.vlq")})
     EXPECT_FALSE(WriteProjectFile(t.bench, path)) << path;
@@ -241,12 +340,12 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   // A readable file without the section is an empty document; sales points stay.
   WriteBytes(folder.file("foreign.txt"), "just some text\n");
   ASSERT_TRUE(ReadProjectFile(t.bench, folder.file("foreign.txt")));
-  for (const CellPos& p : InputCells()) ASSERT_EQ(t.sheet.text(p.row, p.column), "");
-  for (int label = 2; label <= 24; ++label) EXPECT_EQ(t.bench.labels[label].caption, "");
-  for (int j = 1; j <= kCustomerCount; ++j)
-    EXPECT_EQ(t.sheet.text(customerRow(j), kSalesPointColumn), before.cells[customerRow(j) * Sheet::kColumns + kSalesPointColumn]);
-  EXPECT_FALSE(t.bench.roof.IsChecked(1) || t.bench.roof.IsChecked(2) || t.bench.roof.IsChecked(3));
-  for (int m = 1; m <= kMarkCount; ++m) ASSERT_EQ(t.bench.roof.GetState(m), CorrelationState::None);
+  ProjectValues empty;
+  for (int box = 1; box <= 3; ++box) at(empty, "cor" + std::to_string(box)) = "假";
+  for (int m = 1; m <= kMarkCount; ++m) at(empty, "CORR" + std::to_string(m)) = std::to_string(MarkNumber(m)) + "D";
+  for (int j = 1; j <= kCustomerCount; ++j) at(empty, "SP" + std::to_string(j)) = at(before, "SP" + std::to_string(j));
+  EXPECT_TRUE(Same(collectProject(t.bench), empty));
+  EXPECT_TRUE(NamesCopiedToRowOne(t.bench));
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ TEST(ZeroTolerance, CountsTinyValuesAsZero) {
   EXPECT_TRUE(isZero(1e-7));
   EXPECT_TRUE(isZero(-1e-7));
   EXPECT_FALSE(isZero(1.1e-7));
-  EXPECT_EQ(truncated(2.9), 2);
-  EXPECT_EQ(truncated(-2.9), -2);
 }
 
 TEST(Truncated, CutsTowardZeroAndSaturatesOutsideTheIntRange) {
@@ -67,7 +65,8 @@ TEST(Truncated, CutsTowardZeroAndSaturatesOutsideTheIntRange) {
     double in;
     int out;
   } cases[] = {
-      {0.0, 0},           {7.99, 7},           {-7.99, -7},       {2147483647.9, kMax}, {2147483648.0, kMax},
+      {0.0, 0},           {7.99, 7},           {-7.99, -7},       {2147483646.9, kMax - 1}, {2147483647.5, kMax},
+      {2147483647.9, kMax}, {2147483648.0, kMax}, {-2147483648.5, kMin},
       {-2147483648.9, kMin}, {-2147483649.0, kMin}, {1e10, kMax},  {-1e10, kMin},
       {std::numeric_limits<double>::infinity(), kMax}, {-std::numeric_limits<double>::infinity(), kMin},
       {std::numeric_limits<double>::quiet_NaN(), 0},
