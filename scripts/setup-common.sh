@@ -9,6 +9,7 @@ VELQUOR_PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-noto-cjk imagemagick
+  python3 python3-aiosmtpd openssl
 )
 
 velquor_install_packages() {
