@@ -93,7 +93,12 @@ void FeedbackWindow::setProgress(int percent) {
 
 void FeedbackWindow::setStatusText(const std::string& text) { status_->setText(toQt(text)); }
 
-void FeedbackWindow::setSendEnabled(bool enabled) { send_->setEnabled(enabled); }
+void FeedbackWindow::setSendEnabled(bool enabled) {
+  // A disabled button hands its focus on to the subject box with the text
+  // selected, where the next key would replace it: the window keeps it instead.
+  if (!enabled && send_->hasFocus()) setFocus(Qt::OtherFocusReason);
+  send_->setEnabled(enabled);
+}
 
 void FeedbackWindow::closeEvent(QCloseEvent* event) {
   mailer_->cancel();

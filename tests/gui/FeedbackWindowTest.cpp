@@ -162,8 +162,13 @@ class FeedbackWindowTest : public QObject {
     fill(form, "Crash 崩溃", "First line", "第二行", "user@example.test");
     MessageAnswerer answerer;
 
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.sendButton().setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(&form.sendButton(), Qt::LeftButton);
     QVERIFY(!form.sendButton().isEnabled());
+    // The focus does not land in a box with its text selected, where typing would replace it.
+    QVERIFY(!form.subjectBox().hasSelectedText());
     QVERIFY(form.progressBar().isVisible());
     QVERIFY(form.isSending());
     bool answeredWhileSending = false;
