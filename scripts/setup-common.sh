@@ -10,6 +10,7 @@ VELQUOR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-noto-cjk imagemagick
+  python3 python3-aiosmtpd openssl
 )
 
 velquor_install_packages() {

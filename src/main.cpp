@@ -25,8 +25,10 @@ int main(int argc, char* argv[]) {
   const std::uint32_t startTick = vlq::Clock::system().tick();
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
-  vlq::SettingsFile settings(settingsPath().toStdString());
+  const std::string settingsFile = settingsPath().toStdString();
+  vlq::SettingsFile settings(settingsFile);
   vlq::ui::MainWindow window(settings, startTick);
+  window.setMailSettingsSource([settingsFile] { return vlq::loadMailSettings(settingsFile); });
   window.show();
   return app.exec();
 }

@@ -168,7 +168,25 @@ enum class Language { Chinese, English };
   X(MenuFeedback, "&F. Feedback", "&F. 问题反馈")                                                \
   X(MenuLatestVersion, "&V. Latest version", "&V. 下载最新版")                                  \
   X(MenuCertificate, "&S. Security certificate", "&S. 安全认证")                                \
-  X(MenuAbout, "&A. About", "&A. 关于")
+  X(MenuAbout, "&A. About", "&A. 关于")                                                           \
+  /* feedback window */                                                                            \
+  X(FeedbackTitle, "Feedback", "问题反馈")                                                       \
+  X(FeedbackSubject, "Subject", "主题")                                                            \
+  X(FeedbackDescription, "Description", "描述")                                                    \
+  X(FeedbackEmail, "Your email", "邮箱")                                                           \
+  X(FeedbackSend, "Send", "发送")                                                                  \
+  X(FeedbackConnecting, "Connecting the SMTP...", "正在连接SMTP...")                              \
+  X(FeedbackSending, "Sending...(", "正在发送...(")                                               \
+  X(FeedbackPercent, "%)", "%)")                                                                   \
+  X(FeedbackFailed, "Failed! Please check your network.", "发送失败! 请检查网络连接。")          \
+  X(FeedbackSucceeded, "Succeeded! Thanks for your feedback.", "发送成功! 谢谢反馈。")           \
+  X(FeedbackMailboxLabel, "用户邮箱：", "用户邮箱：")                                          \
+  X(FeedbackNotSetUp,                                                                              \
+    "Feedback mail is not set up.\nPlease fill in these keys in section [Feedback] of the settings file\n%1:\n%2", \
+    "问题反馈邮件尚未设置。\n请在设置文件\n%1\n的 [Feedback] 节中填写以下键：\n%2")            \
+  X(FeedbackCleartext,                                                                             \
+    "Security=None sends the password unencrypted: it is allowed only for a mail server on this computer.", \
+    "Security=None 会以明文发送密码：只允许用于本机上的邮件服务器。")
 
 enum class TextId {
 #define VLQ_TEXT_ENUM(key, en, cn) key,

@@ -33,6 +33,7 @@
 #include "ui/Controls.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
+#include "ui/FeedbackWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/QtConvert.h"
 #include "ui/RoofCanvas.h"
@@ -66,7 +67,7 @@ void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
   for (Command c : {Command::Memo, Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
-                    Command::Feedback, Command::LatestVersion, Command::Certificate, Command::About}) {
+                    Command::LatestVersion, Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
   }
 
@@ -201,7 +202,12 @@ void MainWindow::run(Command command) {
   // What is still being typed belongs to the document the command acts on;
   // a refused value stops the command, its message has told why.
   if (!sheetView_->commitOpenEditor()) return;
-  runCommand(*bench_, command);
+  // The Feedback window belongs to this layer; every other command to the workbench.
+  if (command == Command::Feedback) {
+    openFeedback();
+  } else {
+    runCommand(*bench_, command);
+  }
   refresh(kRefreshMenus);
 }
 
@@ -382,6 +388,8 @@ void MainWindow::describeMarks(bool force) {
 
 void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
+  // A language switch closes the secondary windows.
+  if ((what & kRefreshLanguage) && feedback_) feedback_->close();
   if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
   if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();

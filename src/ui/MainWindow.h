@@ -13,6 +13,7 @@
 
 #include "app/MainLayout.h"
 #include "app/Workbench.h"
+#include "help/MailSettings.h"
 #include "ui/MainMenus.h"
 #include "ui/ShellDialogs.h"
 
@@ -35,6 +36,7 @@ class CaptionLabelWidget;
 class EvaluationChart;
 class RoofCanvas;
 class CorrelationsWindow;
+class FeedbackWindow;
 class PenPanel;
 class StatusPanes;
 class ToolbarStrip;
@@ -60,6 +62,9 @@ class MainWindow : public QMainWindow, public Shell {
   QCheckBox& penBox(int box);
   QLabel& penLegend(int box);
   CorrelationsWindow* correlationsWindow() { return correlations_; }
+  FeedbackWindow* feedbackWindow() { return feedback_; }
+  // Where Send finds the mail settings; unset, feedback mail is not set up.
+  void setMailSettingsSource(MailSettingsSource source) { mailSettings_ = std::move(source); }
   const MainLayout& layoutGeometry() const { return layout_; }
 
   // Shell
@@ -98,6 +103,7 @@ class MainWindow : public QMainWindow, public Shell {
   void showRoof();
   void describeMarks(bool force);
   QWidget* hintWidget(HintTarget target) const;
+  void openFeedback();
 
   std::unique_ptr<Workbench> bench_;
   MainLayout layout_;
@@ -114,6 +120,8 @@ class MainWindow : public QMainWindow, public Shell {
   PenPanel* pens_ = nullptr;
   RoofCanvas* roofCanvas_ = nullptr;
   CorrelationsWindow* correlations_ = nullptr;
+  FeedbackWindow* feedback_ = nullptr;
+  MailSettingsSource mailSettings_;
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   StatusPanes* statusPanes_ = nullptr;

@@ -1,0 +1,180 @@
+#include "help/MailSender.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string_view>
+
+namespace vlq {
+
+namespace {
+
+std::once_flag curlReady;
+
+// What the libcurl callbacks of one transfer share.
+struct Transfer {
+  std::string_view data;
+  std::size_t offset = 0;
+  int lastPercent = -1;
+  bool sendingReported = false;
+  std::string lastRefusal;  // the server's last reply that refused something (4xx or 5xx)
+  const MailSender::Events* events = nullptr;
+  const std::atomic<bool>* cancelled = nullptr;
+};
+
+bool isErrorReply(std::string_view reply) { return !reply.empty() && (reply.front() == '4' || reply.front() == '5'); }
+
+std::size_t readData(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  const std::size_t n = std::min(size * count, t.data.size() - t.offset);
+  std::memcpy(buffer, t.data.data() + t.offset, n);
+  t.offset += n;
+  const int percent = t.data.empty() ? 100 : static_cast<int>(t.offset * 100 / t.data.size());
+  if (percent != t.lastPercent) {
+    t.lastPercent = percent;
+    if (t.events->progress) t.events->progress(percent);
+  }
+  return n;
+}
+
+int watchDialogue(CURL*, curl_infotype type, char* bytes, std::size_t size, void* user) {
+  auto& t = *static_cast<Transfer*>(user);
+  const std::string_view text(bytes, size);
+  if (type == CURLINFO_HEADER_IN) {
+    std::string_view line = text;
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    if (const std::size_t lastBreak = line.find_last_of("\r\n"); lastBreak != std::string_view::npos)
+      line.remove_prefix(lastBreak + 1);
+    // Kept past the QUIT that follows a refusal, whose "221" says nothing.
+    if (isErrorReply(line)) t.lastRefusal = std::string(line);
+  } else if (type == CURLINFO_HEADER_OUT) {
+    // What goes out carries the login too: only the start of a command is looked at, nothing is kept.
+    if (!t.sendingReported && text.starts_with("MAIL FROM:")) {
+      t.sendingReported = true;
+      if (t.events->sending) t.events->sending();
+    }
+  }
+  return 0;
+}
+
+int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->cancelled->load() ? 1 : 0;
+}
+
+// A reason is shown to the user: a server that echoes the password must not get it on screen.
+std::string withoutPassword(std::string text, const std::string& password) {
+  if (password.size() < 4) return text;
+  for (std::size_t at = text.find(password); at != std::string::npos; at = text.find(password, at))
+    text.replace(at, password.size(), "********");
+  return text;
+}
+
+}  // namespace
+
+MailSender::MailSender(MailSettings settings, std::string data, Events events)
+    : settings_(std::move(settings)), data_(std::move(data)), events_(std::move(events)) {
+  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  multi_ = curl_multi_init();
+  worker_ = std::thread([this] { run(); });
+}
+
+MailSender::~MailSender() {
+  cancel();
+  worker_.join();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void MailSender::cancel() {
+  cancelled_ = true;
+  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void MailSender::run() {
+  const SendResult result = transfer();
+  if (events_.finished) events_.finished(result);
+}
+
+SendResult MailSender::transfer() {
+  if (settings_.security == MailSecurity::None && !mayLogInUnencrypted(settings_.host))
+    return {SendResult::CleartextRefused, {}};
+  auto* multi = static_cast<CURLM*>(multi_);
+  CURL* easy = curl_easy_init();
+  if (!multi || !easy) {
+    if (easy) curl_easy_cleanup(easy);
+    return {SendResult::Failed, curl_easy_strerror(CURLE_FAILED_INIT)};
+  }
+
+  Transfer t;
+  t.data = data_;
+  t.events = &events_;
+  t.cancelled = &cancelled_;
+  char error[CURL_ERROR_SIZE] = "";
+
+  const std::string host = settings_.host.find(':') != std::string::npos ? "[" + settings_.host + "]" : settings_.host;
+  const std::string url = (settings_.security == MailSecurity::Tls ? "smtps://" : "smtp://") + host + ":" +
+                          std::to_string(settings_.port);
+  const std::string from = "<" + settings_.account + ">";
+  curl_slist* recipients = curl_slist_append(nullptr, ("<" + settings_.mailbox + ">").c_str());
+
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl_easy_setopt(easy, CURLOPT_USE_SSL,
+                   static_cast<long>(settings_.security == MailSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
+  if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
+  curl_easy_setopt(easy, CURLOPT_USERNAME, settings_.account.c_str());
+  curl_easy_setopt(easy, CURLOPT_PASSWORD, settings_.password.c_str());
+  curl_easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
+  curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
+  curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(easy, CURLOPT_READFUNCTION, readData);
+  curl_easy_setopt(easy, CURLOPT_READDATA, &t);
+  curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data_.size()));
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancel);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+  // The debug hook is how the server's replies and the start of the message are seen; nothing is printed.
+  curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+  curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, watchDialogue);
+  curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &t);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+
+  curl_multi_add_handle(multi, easy);
+  bool done = false;
+  CURLcode code = CURLE_OK;
+  while (!cancelled_) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg == CURLMSG_DONE) {
+        done = true;
+        code = message->data.result;
+      }
+    }
+    if (done || running == 0) break;
+    // Wakes for the connection, once a second for the time-outs, and at once on cancel().
+    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+  }
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_cleanup(easy);
+  curl_slist_free_all(recipients);
+
+  if (done && code == CURLE_OK) return {SendResult::Sent, {}};
+  if (cancelled_) return {SendResult::Cancelled, {}};
+  std::string reason;
+  if (!t.lastRefusal.empty()) {
+    reason = t.lastRefusal;
+  } else if (error[0] != '\0') {
+    reason = error;
+  } else {
+    reason = curl_easy_strerror(done ? code : CURLE_FAILED_INIT);
+  }
+  return {SendResult::Failed, withoutPassword(std::move(reason), settings_.password)};
+}
+
+}  // namespace vlq
