@@ -183,14 +183,15 @@ bool IniFile::save(const std::string& path) const { return writeFileAtomically(p
 
 std::optional<std::string> readFileBytes(const std::string& path, bool* missing) {
   if (missing) *missing = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (missing) *missing = errno == ENOENT;
     return std::nullopt;
   }
   std::optional<std::string> bytes;
   struct stat info {};
-  // A folder opens like a file here but has no content to read.
+  // A folder, a pipe or a device opens like a file here but holds no document.
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     bytes.emplace();
     bytes->reserve(static_cast<std::size_t>(info.st_size));
@@ -219,8 +220,11 @@ bool writeFileAtomically(const std::string& linkPath, std::string_view bytes) {
   }
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  // A read-only file stays untouched, although its folder would allow the rename.
-  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
+  // A read-only file stays untouched, although its folder would allow the rename;
+  // so does anything that is not a file.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || ::access(path.c_str(), W_OK) != 0))
+    return false;
   std::string temp = folder + "/.vlq-save-XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;

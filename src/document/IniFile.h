@@ -52,10 +52,13 @@ class IniFile {
   std::vector<std::string> lines_;
 };
 
-// Writes `bytes` to `path` through a temporary file and a rename.
+// Writes `bytes` to `path` through a temporary file and a rename. False, with
+// nothing changed, when `path` exists and is not a regular file (a folder, a
+// named pipe, a device): the rename would replace it.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
-// The whole content of a regular file, or nothing when it cannot be read;
-// `missing` tells whether that is because it does not exist.
+// The whole content of a regular file, or nothing when it cannot be read or
+// is not a regular file; `missing` tells whether that is because it does not
+// exist. Never waits for a named pipe's writer or a device.
 std::optional<std::string> readFileBytes(const std::string& path, bool* missing = nullptr);
 
 }  // namespace vlq

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "analysis/Marking.h"
 #include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
+#include "fakes/NamedPipe.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestBench.h"
 
@@ -12,6 +15,8 @@ namespace vlq {
 namespace {
 
 using namespace region;
+using test::MakeNamedPipe;
+using test::PipeWatchdog;
 using test::ReadBytes;
 using test::TempFolder;
 using test::TestBench;
@@ -203,6 +208,24 @@ TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
   OpenDocument(e.bench);
   EXPECT_EQ(e.sheet.text(9, 0), "kept");
   EXPECT_EQ(e.bench.title(), title);
+}
+
+// Save on a named pipe neither waits for a reader nor puts a file in its place.
+TEST(DocumentCommands, SaveRefusesANamedPipe) {
+  Editor e;
+  const std::string pipe = MakeNamedPipe(e.folder.file("pipe.vlq"));
+  e.bench.currentPath = pipe;
+  e.bench.setTitle(titleForFile(e.bench, pipe));
+  e.edit(7, 0, "unsaved");
+  {
+    PipeWatchdog watchdog(pipe);
+    EXPECT_FALSE(SaveDocument(e.bench));
+    EXPECT_FALSE(watchdog.waited());
+  }
+  ASSERT_EQ(e.shell.messages.size(), 1u);
+  EXPECT_EQ(e.shell.messages[0].text, "Failed to save!\n" + pipe);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(e.bench.title(), titleForFile(e.bench, pipe) + "*");
 }
 
 TEST(DocumentCommands, AValueRejectedAfterOpenDoesNotComeFromTheOldDocument) {
