@@ -2,7 +2,8 @@
 // Conversion between the program's UTF-8 text and the GB18030 bytes of
 // project files. GB18030 is byte-identical to GBK for every GBK character and
 // also covers the characters GBK lacks (rare ideographs, emoji), so nothing
-// typed into the editor is lost on disk.
+// typed into the editor is lost on disk: every Unicode character is written
+// as the bytes GB18030-2022 gives it and reads back as the same character.
 
 #include <string>
 #include <string_view>

@@ -210,6 +210,25 @@ TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
   EXPECT_EQ(e.bench.title(), title);
 }
 
+// Texts with private-use characters, which the system's converter cannot
+// write, are saved and come back unchanged.
+TEST(DocumentCommands, PrivateUseCharactersAreSavedAndComeBack) {
+  Editor e;
+  const std::string texts[] = {"竖排\uE78D\uE796", "\uE816 \uE864", "𠂇"};
+  for (int j = 0; j < 3; ++j) e.edit(7 + j, 0, texts[j]);
+  e.bench.labels[2].caption = "\uE81E";
+  const std::string path = e.folder.file("private.vlq");
+  e.shell.fileAnswers = {path};
+  ASSERT_TRUE(SaveDocumentAs(e.bench));
+  EXPECT_EQ(ReadBytes(path).find("\x84\x31\xA4\x37"), std::string::npos);  // no replacement character
+
+  e.bench.labels[2].caption.clear();
+  e.shell.fileAnswers = {path};
+  OpenDocument(e.bench);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(e.sheet.text(7 + j, 0), texts[j]);
+  EXPECT_EQ(e.bench.labels[2].caption, "\uE81E");
+}
+
 // Save on a named pipe neither waits for a reader nor puts a file in its place.
 TEST(DocumentCommands, SaveRefusesANamedPipe) {
   Editor e;
