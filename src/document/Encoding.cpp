@@ -150,6 +150,31 @@ class Converter {
   std::string_view replacement_;
 };
 
+// UTF-16 code units to UTF-8; a lone half of a surrogate pair, or an odd byte
+// at the end, becomes U+FFFD.
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  const auto unit = [&](std::size_t i) -> char32_t {
+    const auto first = static_cast<unsigned char>(bytes[i]), second = static_cast<unsigned char>(bytes[i + 1]);
+    return bigEndian ? (first << 8 | second) : (second << 8 | first);
+  };
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 3 < bytes.size()) {
+      const char32_t low = unit(i + 2);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        i += 2;
+      }
+    }
+    appendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? 0xFFFD : cp);
+  }
+  if (i < bytes.size()) out += kReplacementUtf8;
+  return out;
+}
+
 }  // namespace
 
 std::string utf8ToGb18030(std::string_view utf8) {
@@ -188,6 +213,25 @@ std::string gb18030ToUtf8(std::string_view gb18030) {
   }
   converter.append(gb18030.substr(run), out);
   return out;
+}
+
+namespace {
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+}  // namespace
+
+std::string textFileToGb18030(std::string_view bytes) {
+  if (bytes.starts_with(kUtf8Mark)) return utf8ToGb18030(bytes.substr(kUtf8Mark.size()));
+  if (bytes.starts_with(kUtf16LittleMark)) return utf8ToGb18030(utf16ToUtf8(bytes.substr(2), false));
+  if (bytes.starts_with(kUtf16BigMark)) return utf8ToGb18030(utf16ToUtf8(bytes.substr(2), true));
+  if (bytes.starts_with(kGb18030Mark)) return std::string(bytes.substr(kGb18030Mark.size()));
+  return std::string(bytes);
+}
+
+bool startsWithByteOrderMark(std::string_view bytes) {
+  return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LittleMark) || bytes.starts_with(kUtf16BigMark) ||
+         bytes.starts_with(kGb18030Mark);
 }
 
 }  // namespace vlq

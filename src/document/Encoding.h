@@ -15,4 +15,15 @@ namespace vlq {
 std::string utf8ToGb18030(std::string_view utf8);
 std::string gb18030ToUtf8(std::string_view gb18030);
 
+// GB18030's byte-order mark (U+FEFF).
+inline constexpr std::string_view kGb18030Mark = "\x84\x31\x95\x33";
+
+// The content of a text file as GB18030 bytes. A file without a byte-order
+// mark is GB18030 already and comes back unchanged; a leading mark names the
+// encoding (UTF-8, UTF-16 little or big endian, or GB18030's own) and is
+// dropped, the rest converted. Only the first mark counts.
+std::string textFileToGb18030(std::string_view bytes);
+// Whether the bytes begin like one of those marks.
+bool startsWithByteOrderMark(std::string_view bytes);
+
 }  // namespace vlq

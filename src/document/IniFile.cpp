@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+
+#include "document/Encoding.h"
 
 namespace vlq {
 
@@ -50,15 +53,19 @@ bool IniFile::load(const std::string& path) {
 
 void IniFile::parse(std::string_view bytes) {
   lines_.clear();
+  const std::string text = textFileToGb18030(bytes);
+  // CR LF, LF or a lone CR ends a line; neither byte occurs inside a GB18030 character.
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    start = end + 1;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines_.emplace_back(text, start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+}
+
+bool IniFile::isBlank() const {
+  return std::all_of(lines_.begin(), lines_.end(), [](const std::string& line) { return trim(line).empty(); });
 }
 
 int IniFile::findSection(std::string_view section) const {
@@ -169,9 +176,10 @@ std::vector<std::pair<std::string_view, std::string_view>> IniFile::entries(std:
 
 std::string IniFile::serialise() const {
   std::string out;
-  std::size_t size = 0;
+  std::size_t size = kGb18030Mark.size();
   for (const auto& line : lines_) size += line.size() + 2;
   out.reserve(size);
+  if (!lines_.empty() && startsWithByteOrderMark(lines_.front())) out += kGb18030Mark;
   for (const auto& line : lines_) {
     out += line;
     out += "\r\n";

@@ -128,5 +128,26 @@ TEST(Encoding, EveryCodeIsWrittenBackAsItWasRead) {
   ExpectEachComesBack(15 * 12600, 0x100000, fourBytes, thereAndBack);
 }
 
+TEST(Encoding, AByteOrderMarkNamesTheEncoding) {
+  using namespace std::string_literals;  // the UTF-16 bytes hold NULs
+  const std::string fffd = "\x84\x31\xA4\x37";
+  struct Case {
+    std::string file, gb18030;
+  };
+  const Case cases[] = {
+      {"[S]\r\n\xD5\xE6"s, "[S]\r\n\xD5\xE6"s},                      // no mark: GB18030 as it stands
+      {"\xEF\xBB\xBF[S]\r\n真"s, "[S]\r\n\xD5\xE6"s},                  // UTF-8
+      {"\xFF\xFE[\0\x1F\x77"s, "[\xD5\xE6"s},                          // UTF-16 little endian: "[真"
+      {"\xFE\xFF\0[\x77\x1F"s, "[\xD5\xE6"s},                          // big endian
+      {"\xFF\xFE\x40\xD8\x00\xDC"s, "\x95\x32\x82\x36"s},            // a surrogate pair: U+20000
+      {"\xFF\xFE\x40\xD8" "a\0"s, fffd + "a"s},                       // half a pair
+      {"\xFF\xFE" "a\0b"s, "a"s + fffd},                                // an odd byte at the end
+      {"\x84\x31\x95\x33\xD5\xE6"s, "\xD5\xE6"s},                      // GB18030's own mark
+      {"\xEF\xBB\xBF\xEF\xBB\xBF"s, "\x84\x31\x95\x33"s},              // only the first mark counts
+      {"\xEF\xBB"s, "\xEF\xBB"s},                                      // too short for a mark
+  };
+  for (const Case& c : cases) EXPECT_EQ(textFileToGb18030(c.file), c.gb18030) << c.file;
+}
+
 }  // namespace
 }  // namespace vlq
