@@ -81,14 +81,17 @@ const Special* findSpecial(std::string_view text, bool utf8) {
   return nullptr;
 }
 
-// The length of the GB18030 character at the start of `bytes` by its form:
-// 1 for ASCII and for a byte that starts no character, else 2 or 4.
-std::size_t gb18030CharLength(std::string_view bytes) {
-  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  if (bytes.size() < 2 || at(0) < 0x81 || at(0) == 0xFF) return 1;
-  if (at(1) >= 0x30 && at(1) <= 0x39)
-    return bytes.size() >= 4 && at(2) >= 0x81 && at(2) <= 0xFE && at(3) >= 0x30 && at(3) <= 0x39 ? 4 : 1;
-  return at(1) >= 0x40 && at(1) != 0x7F && at(1) != 0xFF ? 2 : 1;
+// The length of the GB18030 character at bytes[i] by its form: 1 for ASCII
+// and for a byte that starts no character, else 2 or 4.
+std::size_t gb18030CharLength(const unsigned char* bytes, std::size_t i, std::size_t size) {
+  const unsigned char lead = bytes[i];
+  if (lead < 0x81 || lead == 0xFF || i + 1 == size) return 1;
+  const unsigned char second = bytes[i + 1];
+  if (second >= 0x30 && second <= 0x39)
+    return i + 3 < size && bytes[i + 2] >= 0x81 && bytes[i + 2] <= 0xFE && bytes[i + 3] >= 0x30 && bytes[i + 3] <= 0x39
+               ? 4
+               : 1;
+  return second >= 0x40 && second != 0x7F && second != 0xFF ? 2 : 1;
 }
 
 bool isAscii(std::string_view text) {
@@ -180,11 +183,14 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 std::string utf8ToGb18030(std::string_view utf8) {
   thread_local Converter converter("GB18030", "UTF-8", kReplacementGb18030);
   std::string out;
+  // The table's characters start with the byte EE or F0, which is never inside a character.
+  if (utf8.find('\xEE') == std::string_view::npos && utf8.find('\xF0') == std::string_view::npos) {
+    converter.append(utf8, out);
+    return out;
+  }
   std::size_t run = 0;  // start of the text that iconv converts
   for (std::size_t i = 0; i < utf8.size(); ++i) {
-    // The table's characters start with these bytes, which are never inside a character.
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead != 0xEE && lead != 0xF0) continue;
+    if (utf8[i] != '\xEE' && utf8[i] != '\xF0') continue;
     const Special* special = findSpecial(utf8.substr(i), true);
     if (!special) continue;
     converter.append(utf8.substr(run, i - run), out);
@@ -201,13 +207,18 @@ std::string gb18030ToUtf8(std::string_view gb18030) {
   std::string out;
   std::size_t run = 0;  // start of the bytes that iconv converts
   // Character by character: a trail byte can look like the start of a table entry.
-  for (std::size_t i = 0; i < gb18030.size();) {
-    const std::size_t length = gb18030CharLength(gb18030.substr(i));
-    const Special* special = length > 1 ? findSpecial(gb18030.substr(i, length), false) : nullptr;
-    if (special && special->gb18030.size() == length) {
-      converter.append(gb18030.substr(run, i - run), out);
-      out += special->utf8;
-      run = i + length;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(gb18030.data());
+  const std::size_t size = gb18030.size();
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t length = gb18030CharLength(bytes, i, size);
+    // The table's codes are FExx, 82xxxxxx, 84xxxxxx, 95xxxxxx and 96xxxxxx.
+    const unsigned char lead = bytes[i];
+    if (length == 2 ? lead == 0xFE : length == 4 && (lead == 0x82 || lead == 0x84 || lead == 0x95 || lead == 0x96)) {
+      if (const Special* special = findSpecial(gb18030.substr(i, length), false)) {
+        converter.append(gb18030.substr(run, i - run), out);
+        out += special->utf8;
+        run = i + length;
+      }
     }
     i += length;
   }

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 
 #include "document/Encoding.h"
@@ -57,8 +58,9 @@ void IniFile::parse(std::string_view bytes) {
   // CR LF, LF or a lone CR ends a line; neither byte occurs inside a GB18030 character.
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
+    const std::size_t lf = std::min(text.find('\n', start), text.size());
+    const void* cr = std::memchr(text.data() + start, '\r', lf - start);
+    const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : lf;
     lines_.emplace_back(text, start, end - start);
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
