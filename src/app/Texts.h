@@ -126,6 +126,7 @@ enum class Language { Chinese, English };
   X(SavedSuccessfully, "Saved successfully!", "保存成功！")                                     \
   X(SaveFailed, "Failed to save!", "保存失败！")                                                \
   X(OpenFailed, "Failed to open!", "打开失败！")                                                \
+  X(NotProjectFile, "This file is not a project file.", "该文件不是项目文件。")                  \
   /* menus */                                                                                      \
   X(MenuFile, "&F. File", "&F. 文件")                                                              \
   X(MenuNew, "&N. New", "&N. 新建")                                                                \

@@ -6,6 +6,7 @@
 #include "analysis/Marking.h"
 #include "app/Recalculation.h"
 #include "app/Workbench.h"
+#include "document/IniFile.h"
 #include "document/ProjectFile.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
@@ -26,9 +27,20 @@ std::string manualSaveText(const Workbench& bench) {
   return bench.tr(TextId::SavedManual) + time;
 }
 
-void showFailure(Workbench& bench, TextId text, const std::string& path) {
-  bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(text) + "\n" + path, MessageIcon::Stop,
-                            MessageButtons::Ok);
+// "Failed to ...!", the path and, when known, why.
+void showFailure(Workbench& bench, TextId text, const std::string& path, const std::string& reason = {}) {
+  std::string message = bench.tr(text) + "\n" + path;
+  if (!reason.empty()) message += "\n" + reason;
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), message, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// Whether a file's bytes hold a project: its section, or nothing at all (an
+// empty file opens as an empty document). Any other file would open as an
+// empty document without a word, and a save would add the project to it.
+bool holdsProject(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  return file.hasSection(kProjectSection) || file.isBlank();
 }
 
 // The save prompt of a command that drops the document. True when it may go
@@ -152,9 +164,11 @@ void OpenDocument(Workbench& bench) {
     Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
     // Read before anything changes, so a file that cannot be read leaves the document as it was.
-    if (!ReadProjectFile(bench, path)) {
+    const std::optional<std::string> bytes = readFileBytes(path);
+    const bool isProject = bytes && holdsProject(*bytes);
+    if (!isProject || !ReadProjectFile(bench, path)) {
       bench.shell().setBusy(false);
-      showFailure(bench, TextId::OpenFailed, path);
+      showFailure(bench, TextId::OpenFailed, path, bytes && !isProject ? bench.tr(TextId::NotProjectFile) : "");
       return;
     }
     ResetAnalysisMarks(bench);

@@ -4,10 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
+
+#include "document/Encoding.h"
 
 namespace vlq {
 
@@ -50,15 +54,20 @@ bool IniFile::load(const std::string& path) {
 
 void IniFile::parse(std::string_view bytes) {
   lines_.clear();
+  const std::string text = textFileToGb18030(bytes);
+  // CR LF, LF or a lone CR ends a line; neither byte occurs inside a GB18030 character.
   std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines_.emplace_back(line);
-    start = end + 1;
+  while (start < text.size()) {
+    const std::size_t lf = std::min(text.find('\n', start), text.size());
+    const void* cr = std::memchr(text.data() + start, '\r', lf - start);
+    const std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : lf;
+    lines_.emplace_back(text, start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
+}
+
+bool IniFile::isBlank() const {
+  return std::all_of(lines_.begin(), lines_.end(), [](const std::string& line) { return trim(line).empty(); });
 }
 
 int IniFile::findSection(std::string_view section) const {
@@ -169,9 +178,10 @@ std::vector<std::pair<std::string_view, std::string_view>> IniFile::entries(std:
 
 std::string IniFile::serialise() const {
   std::string out;
-  std::size_t size = 0;
+  std::size_t size = kGb18030Mark.size();
   for (const auto& line : lines_) size += line.size() + 2;
   out.reserve(size);
+  if (!lines_.empty() && startsWithByteOrderMark(lines_.front())) out += kGb18030Mark;
   for (const auto& line : lines_) {
     out += line;
     out += "\r\n";
@@ -183,14 +193,15 @@ bool IniFile::save(const std::string& path) const { return writeFileAtomically(p
 
 std::optional<std::string> readFileBytes(const std::string& path, bool* missing) {
   if (missing) *missing = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (missing) *missing = errno == ENOENT;
     return std::nullopt;
   }
   std::optional<std::string> bytes;
   struct stat info {};
-  // A folder opens like a file here but has no content to read.
+  // A folder, a pipe or a device opens like a file here but holds no document.
   if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
     bytes.emplace();
     bytes->reserve(static_cast<std::size_t>(info.st_size));
@@ -219,8 +230,11 @@ bool writeFileAtomically(const std::string& linkPath, std::string_view bytes) {
   }
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-  // A read-only file stays untouched, although its folder would allow the rename.
-  if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) return false;
+  // A read-only file stays untouched, although its folder would allow the rename;
+  // so does anything that is not a file.
+  struct stat target {};
+  if (::stat(path.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || ::access(path.c_str(), W_OK) != 0))
+    return false;
   std::string temp = folder + "/.vlq-save-XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return false;

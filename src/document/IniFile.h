@@ -3,6 +3,11 @@
 // keys written: other sections, comments and line order survive. Keys and
 // section names match without regard to ASCII letter case; values are bytes,
 // stored exactly as given (no quoting, no blanks around "=").
+//
+// The bytes are GB18030, written with CR LF and no byte-order mark. A file in
+// another form reads as well, so that a save writes it back in this form with
+// nothing lost: a byte-order mark names its encoding (see textFileToGb18030),
+// and a line may also end in LF or a lone CR.
 
 #include <optional>
 #include <string>
@@ -19,8 +24,13 @@ class IniFile {
   // Reads the file; a missing file gives an empty document. False when the
   // file exists but cannot be read.
   bool load(const std::string& path);
-  // Parses text already in memory.
+  // Parses a file's content already in memory.
   void parse(std::string_view bytes);
+
+  // Whether the section is there (it may have no keys).
+  bool hasSection(std::string_view section) const { return findSection(section) >= 0; }
+  // Whether every line is blank (an empty file is).
+  bool isBlank() const;
 
   // The value, or nothing when the key is missing.
   std::optional<std::string> find(std::string_view section, std::string_view key) const;
@@ -38,7 +48,9 @@ class IniFile {
   // they point into this object and last until it changes.
   std::vector<std::pair<std::string_view, std::string_view>> entries(std::string_view section) const;
 
-  // The whole file with CR LF line ends.
+  // The whole file with CR LF line ends. Text that would begin like a
+  // byte-order mark gets GB18030's own mark in front, so that it reads back
+  // as it stands.
   std::string serialise() const;
   // Writes to a temporary file in the same folder and renames it over `path`,
   // so a failed save never leaves a half-written file. False on any failure.
@@ -52,10 +64,13 @@ class IniFile {
   std::vector<std::string> lines_;
 };
 
-// Writes `bytes` to `path` through a temporary file and a rename.
+// Writes `bytes` to `path` through a temporary file and a rename. False, with
+// nothing changed, when `path` exists and is not a regular file (a folder, a
+// named pipe, a device): the rename would replace it.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
-// The whole content of a regular file, or nothing when it cannot be read;
-// `missing` tells whether that is because it does not exist.
+// The whole content of a regular file, or nothing when it cannot be read or
+// is not a regular file; `missing` tells whether that is because it does not
+// exist. Never waits for a named pipe's writer or a device.
 std::optional<std::string> readFileBytes(const std::string& path, bool* missing = nullptr);
 
 }  // namespace vlq

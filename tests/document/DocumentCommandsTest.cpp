@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "analysis/Marking.h"
+#include "document/Encoding.h"
 #include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
+#include "fakes/FileForms.h"
+#include "fakes/NamedPipe.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestBench.h"
 
@@ -12,9 +17,12 @@ namespace vlq {
 namespace {
 
 using namespace region;
+using test::MakeNamedPipe;
+using test::PipeWatchdog;
 using test::ReadBytes;
 using test::TempFolder;
 using test::TestBench;
+using test::Utf16WithMark;
 using test::WriteBytes;
 using FileAnswer = std::optional<std::string>;
 
@@ -203,6 +211,169 @@ TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
   OpenDocument(e.bench);
   EXPECT_EQ(e.sheet.text(9, 0), "kept");
   EXPECT_EQ(e.bench.title(), title);
+}
+
+// What holds no project, and what is no file, is refused before anything
+// changes; the box says which of the two it was.
+TEST(DocumentCommands, OpenRefusesWhatHoldsNoProjectAndKeepsTheDocument) {
+  struct Case {
+    const char* name;
+    std::string bytes;  // of the file; "pipe" and "folder" make those instead
+    bool holdsNoProject;
+  };
+  const Case cases[] = {
+      {"plain text", "Hello\r\nworld\r\n", true},
+      {"settings", "[Settings]\r\nLan=EN\r\n", true},
+      {"a memo alone", "[Memo]\r\nContent=note\r\n", true},
+      {"UTF-16 text", Utf16WithMark(u"[Velquor]\r\nC1=x\r\n", false), true},
+      {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), true},
+      {"pipe", "", false},
+      {"folder", "", false},
+  };
+  const struct {
+    Language language;
+    std::string failed, notProject, title;
+  } languages[] = {{Language::English, "Failed to open!\n", "\nThis file is not a project file.", "Message:"},
+                   {Language::Chinese, "打开失败！\n", "\n该文件不是项目文件。", "信息："}};
+  for (const auto& l : languages) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      Editor e(l.language);
+      const std::string opened = e.project("a.vlq", "first");
+      e.shell.fileAnswers = {opened};
+      OpenDocument(e.bench);
+      e.edit(9, 0, "kept");
+      const std::string title = e.bench.title();
+      const std::string path = e.folder.file(std::string(c.name) + ".vlq");
+      if (c.bytes.empty() && c.name == std::string("pipe")) {
+        MakeNamedPipe(path);
+      } else if (c.name == std::string("folder")) {
+        std::filesystem::create_directory(path);
+      } else {
+        WriteBytes(path, c.bytes);
+      }
+      e.shell.messages.clear();
+      e.shell.answers = {Answer::No};
+      e.shell.fileAnswers = {path};
+      {
+        PipeWatchdog watchdog(path);
+        OpenDocument(e.bench);
+        EXPECT_FALSE(watchdog.waited());
+      }
+      ASSERT_EQ(e.shell.messages.size(), 2u);  // the save prompt and the failure
+      EXPECT_EQ(e.shell.messages[1].text, l.failed + path + (c.holdsNoProject ? l.notProject : ""));
+      EXPECT_EQ(e.shell.messages[1].title, l.title);
+      EXPECT_EQ(e.shell.messages[1].icon, MessageIcon::Stop);
+      EXPECT_EQ(e.sheet.text(7, 0), "first");
+      EXPECT_EQ(e.sheet.text(9, 0), "kept");
+      EXPECT_EQ(e.bench.title(), title);
+      EXPECT_EQ(e.bench.currentPath, opened);
+      EXPECT_TRUE(e.bench.history.canUndo());
+      EXPECT_EQ(e.shell.busyChanges.back(), false);
+    }
+  }
+}
+
+// A file with nothing in it is an empty project.
+TEST(DocumentCommands, AnEmptyFileOpensAsAnEmptyDocument) {
+  for (const std::string bytes : {"", "\r\n \r\n", "\xEF\xBB\xBF"}) {
+    Editor e;
+    e.edit(7, 0, "old");
+    const std::string path = e.folder.file("empty.vlq");
+    WriteBytes(path, bytes);
+    e.shell.answers = {Answer::No};
+    e.shell.fileAnswers = {path};
+    OpenDocument(e.bench);
+    EXPECT_EQ(e.shell.messages.size(), 1u) << bytes;  // the save prompt only
+    EXPECT_EQ(e.sheet.text(7, 0), "");
+    EXPECT_EQ(e.bench.currentPath, path);
+  }
+}
+
+// A project that another program saved with a byte-order mark or other line
+// ends opens with its values, and Save writes it back as one section in
+// GB18030 with CR LF, the memo kept.
+TEST(DocumentCommands, ProjectsInOtherFormsOpenAndSaveBackInTheUsualForm) {
+  const std::string memo = "[Memo]\r\nContent=第一行#hhf第二行\r\n";
+  const std::string text = memo + "[Velquor(VLQ)]\r\nC1=安静 𠀀\r\nCI1=2\r\nC1T1=3\r\nCCA=甲\r\n";
+  const std::u16string text16 = u"[Memo]\r\nContent=第一行#hhf第二行\r\n"
+                                u"[Velquor(VLQ)]\r\nC1=安静 𠀀\r\nCI1=2\r\nC1T1=3\r\nCCA=甲\r\n";
+  const auto crOnly = [](std::string bytes) {
+    std::erase(bytes, '\n');
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    std::string bytes;
+  } forms[] = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" + text},
+      {"UTF-8 mark, CR", "\xEF\xBB\xBF" + crOnly(text)},
+      {"UTF-16 mark", Utf16WithMark(text16, false)},
+      {"GB18030, CR", crOnly(utf8ToGb18030(text))},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    Editor e;
+    const std::string path = e.folder.file("other.vlq");
+    WriteBytes(path, form.bytes);
+    e.shell.fileAnswers = {path};
+    OpenDocument(e.bench);
+    EXPECT_TRUE(e.shell.messages.empty());
+    EXPECT_EQ(e.sheet.text(7, 0), "安静 𠀀");
+    EXPECT_EQ(e.bench.labels[22].caption, "甲");
+    EXPECT_EQ(e.sheet.text(22, 21), "6");  // 2 x 3, recalculated
+
+    e.edit(7, 18, "4");
+    ASSERT_TRUE(SaveDocument(e.bench));
+    const std::string saved = ReadBytes(path);
+    EXPECT_TRUE(saved.starts_with(utf8ToGb18030(memo) + "[Velquor(VLQ)]\r\n"));
+    EXPECT_EQ(saved.find("[Velquor(VLQ)]"), saved.rfind("[Velquor(VLQ)]"));
+    EXPECT_NE(saved.find(utf8ToGb18030("\r\nC1=安静 𠀀\r\nCI1=4\r\n")), std::string::npos);
+    for (std::size_t at = 0; (at = saved.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+      ASSERT_EQ(saved.compare(at, 2, "\r\n"), 0) << "a line end other than CR LF at " << at;
+
+    e.shell.fileAnswers = {path};
+    OpenDocument(e.bench);
+    EXPECT_EQ(e.sheet.text(7, 0), "安静 𠀀");
+    EXPECT_EQ(e.sheet.text(7, 18), "4");
+  }
+}
+
+// Texts with private-use characters, which the system's converter cannot
+// write, are saved and come back unchanged.
+TEST(DocumentCommands, PrivateUseCharactersAreSavedAndComeBack) {
+  Editor e;
+  const std::string texts[] = {"竖排\uE78D\uE796", "\uE816 \uE864", "𠂇"};
+  for (int j = 0; j < 3; ++j) e.edit(7 + j, 0, texts[j]);
+  e.bench.labels[2].caption = "\uE81E";
+  const std::string path = e.folder.file("private.vlq");
+  e.shell.fileAnswers = {path};
+  ASSERT_TRUE(SaveDocumentAs(e.bench));
+  EXPECT_EQ(ReadBytes(path).find("\x84\x31\xA4\x37"), std::string::npos);  // no replacement character
+
+  e.bench.labels[2].caption.clear();
+  e.shell.fileAnswers = {path};
+  OpenDocument(e.bench);
+  for (int j = 0; j < 3; ++j) EXPECT_EQ(e.sheet.text(7 + j, 0), texts[j]);
+  EXPECT_EQ(e.bench.labels[2].caption, "\uE81E");
+}
+
+// Save on a named pipe neither waits for a reader nor puts a file in its place.
+TEST(DocumentCommands, SaveRefusesANamedPipe) {
+  Editor e;
+  const std::string pipe = MakeNamedPipe(e.folder.file("pipe.vlq"));
+  e.bench.currentPath = pipe;
+  e.bench.setTitle(titleForFile(e.bench, pipe));
+  e.edit(7, 0, "unsaved");
+  {
+    PipeWatchdog watchdog(pipe);
+    EXPECT_FALSE(SaveDocument(e.bench));
+    EXPECT_FALSE(watchdog.waited());
+  }
+  ASSERT_EQ(e.shell.messages.size(), 1u);
+  EXPECT_EQ(e.shell.messages[0].text, "Failed to save!\n" + pipe);
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_EQ(e.bench.title(), titleForFile(e.bench, pipe) + "*");
 }
 
 TEST(DocumentCommands, AValueRejectedAfterOpenDoesNotComeFromTheOldDocument) {

@@ -1,16 +1,21 @@
-// The INI file's batch writing, whole-file reading and saving through links.
+// The INI file's batch writing, whole-file reading and saving through links,
+// and what it does with things that are not files.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/SettingsFile.h"
 #include "document/IniFile.h"
+#include "fakes/NamedPipe.h"
 #include "fakes/TempFolder.h"
 
 namespace vlq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::MakeNamedPipe;
+using test::PipeWatchdog;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -58,6 +63,34 @@ TEST(IniFileBatch, ReadsWholeFilesAndSavesThroughLinks) {
   ASSERT_TRUE(ini.save(folder.file("link.vlq")));
   EXPECT_TRUE(fs::is_symlink(folder.path / "link.vlq"));
   EXPECT_EQ(ReadBytes(folder.path / "real" / "doc.vlq"), "[S]\r\nk=new\r\n");
+}
+
+// A named pipe in place of a project or the settings file: nothing waits for a
+// writer, nothing is read, and nothing replaces the pipe.
+TEST(IniFileBatch, NamedPipesAreNeitherWaitedForNorReplaced) {
+  TempFolder folder;
+  const std::string pipe = MakeNamedPipe(folder.file("pipe.vlq"));
+  PipeWatchdog watchdog(pipe);
+
+  bool missing = true;
+  EXPECT_FALSE(readFileBytes(pipe, &missing));
+  EXPECT_FALSE(missing);
+  IniFile ini;
+  EXPECT_FALSE(ini.load(pipe));
+  SettingsFile settings(pipe);
+  EXPECT_EQ(settings.read("Lan"), "");
+  settings.write("Lan", "EN");
+  ini.set("S", "k", "v");
+  EXPECT_FALSE(ini.save(pipe));
+  EXPECT_FALSE(writeFileAtomically(pipe, "[S]\r\n"));
+
+  EXPECT_FALSE(watchdog.waited());
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);  // no temporary file left
+  // A folder is not replaced either.
+  fs::create_directory(folder.path / "folder.vlq");
+  EXPECT_FALSE(writeFileAtomically(folder.file("folder.vlq"), "[S]\r\n"));
+  EXPECT_TRUE(fs::is_directory(folder.path / "folder.vlq"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "app/SettingsFile.h"
+#include "document/Encoding.h"
+#include "fakes/FileForms.h"
 #include "fakes/TempFolder.h"
 
 namespace vlq {
@@ -15,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::ReadBytes;
 using test::TempFolder;
+using test::Utf16WithMark;
 
 TEST(IniFile, KeepsEverythingItDoesNotWrite) {
   IniFile ini;
@@ -43,6 +46,74 @@ TEST(IniFile, ValuesAreReadExactlyAndWhole) {
   EXPECT_EQ(back.value("S", "Spaced"), "  a = b  ");
   ASSERT_TRUE(back.find("S", "Empty"));
   EXPECT_EQ(*back.find("S", "Empty"), "");
+}
+
+// One file in the forms other programs may leave it in: each reads as the
+// file written with GB18030 and CR LF, and is written back in that form.
+TEST(IniFile, ReadsAnyByteOrderMarkAndLineEndAndWritesTheUsualForm) {
+  const std::string text = "[Memo]\r\nContent=备忘#hhf第二行\r\n\r\n[Velquor(VLQ)]\r\nC1=客户 𠀀\r\ncor1=真\r\n";
+  const std::u16string text16 = u"[Memo]\r\nContent=备忘#hhf第二行\r\n\r\n[Velquor(VLQ)]\r\nC1=客户 𠀀\r\ncor1=真\r\n";
+  const std::string usual = utf8ToGb18030(text);
+  const auto withLineEnds = [&](const std::vector<std::string>& ends) {
+    std::string out;
+    std::size_t n = 0;
+    for (std::size_t at = 0, next; (next = usual.find("\r\n", at)) != std::string::npos; at = next + 2)
+      out += usual.substr(at, next - at) + ends[n++ % ends.size()];
+    return out;
+  };
+  struct Form {
+    const char* name;
+    std::string bytes;
+  };
+  const Form forms[] = {
+      {"GB18030, CR LF", usual},
+      {"LF", withLineEnds({"\n"})},
+      {"CR", withLineEnds({"\r"})},
+      {"CR, LF and CR LF mixed", withLineEnds({"\r", "\n", "\r\n"})},
+      {"UTF-8 mark", "\xEF\xBB\xBF" + text},
+      {"UTF-8 mark, CR", "\xEF\xBB\xBF" + gb18030ToUtf8(withLineEnds({"\r"}))},
+      {"UTF-16 LE mark", Utf16WithMark(text16, false)},
+      {"UTF-16 BE mark", Utf16WithMark(text16, true)},
+      {"GB18030 mark", std::string(kGb18030Mark) + usual},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    IniFile ini;
+    ini.parse(form.bytes);
+    EXPECT_TRUE(ini.hasSection("Velquor(VLQ)"));
+    EXPECT_EQ(gb18030ToUtf8(ini.value("Velquor(VLQ)", "C1")), "客户 𠀀");
+    EXPECT_EQ(gb18030ToUtf8(ini.value("Velquor(VLQ)", "cor1")), "真");
+    EXPECT_EQ(gb18030ToUtf8(ini.value("Memo", "Content")), "备忘#hhf第二行");
+    ini.set("Velquor(VLQ)", "CI1", "5");  // a save: one section, the memo kept
+    EXPECT_EQ(ini.serialise(), utf8ToGb18030("[Memo]\r\nContent=备忘#hhf第二行\r\n\r\n[Velquor(VLQ)]\r\nC1=客户 𠀀\r\n"
+                                             "cor1=真\r\nCI1=5\r\n"));
+  }
+}
+
+// Only the first mark is dropped; bytes after it that look like another mark
+// are text. Written back, such text gets a mark in front, so that the written
+// file reads as the same lines again.
+TEST(IniFile, TextThatBeginsLikeAMarkReadsBackAsItStands) {
+  const std::string gbMark(kGb18030Mark), utf8Mark = "\xEF\xBB\xBF";
+  const std::string starts[] = {
+      gbMark + gbMark,
+      gbMark + utf8Mark,
+      gbMark + "\xFF\xFE",
+      gbMark + "\xFE\xFF",
+      utf8Mark + utf8Mark,                                // U+FEFF, which is the GB18030 mark
+      utf8Mark + gb18030ToUtf8("\xEF\xBB\xBF\xA1"),      // two characters whose GB18030 bytes begin like the UTF-8 mark
+      Utf16WithMark(u"\uFEFF", false),
+  };
+  for (const std::string& start : starts) {
+    IniFile ini;
+    ini.parse(start + "[S]\r\nk=v\r\n");
+    EXPECT_FALSE(ini.hasSection("S"));
+    const std::string written = ini.serialise();
+    IniFile back;
+    back.parse(written);
+    EXPECT_FALSE(back.hasSection("S"));
+    EXPECT_EQ(back.serialise(), written);
+  }
 }
 
 TEST(IniFile, SavingIsAtomicAndRefusesReadOnlyTargets) {

@@ -15,6 +15,9 @@
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/FileForms.h"
+#include "fakes/NamedPipe.h"
+#include "fakes/TempFolder.h"
 #include "roof/Roof.h"
 #include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
@@ -120,6 +123,44 @@ class DocumentTest : public QObject {
     QCOMPARE(w.workbench().charts[0].points[1].value, 0.8);
     QVERIFY(!w.windowTitle().endsWith("*"));
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
+  }
+
+  // A project that another program saved in UTF-16 shows its values; a file
+  // that holds no project, and a named pipe, bring the failure box while the
+  // window keeps showing the document.
+  void projectsInOtherFormsOpenAndForeignFilesAreRefused() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MessageAnswerer answerer;
+    MainWindow w(settings, Clock::system().tick());
+    ScriptedChoice choice{folder.filePath("utf16.vlq"), {}};
+    w.setFileChooser(choice.chooser());
+    test::WriteBytes(choice.file.toStdString(),
+                     test::Utf16WithMark(u"[Velquor(VLQ)]\r\nC1=安静 quiet\r\nT1=Noise\r\n", false));
+    w.run(Command::Open);
+    QVERIFY(answerer.messages.isEmpty());
+    const QAbstractItemModel* model = w.sheetView().model();
+    QCOMPARE(model->data(model->index(7, 0)).toString(), QString("安静 quiet"));
+    QCOMPARE(w.label(2).caption(), QString("Noise"));
+    const QString title = w.windowTitle();
+
+    const QString text = folder.filePath("notes.vlq"), pipe = folder.filePath("pipe.vlq");
+    test::WriteBytes(text.toStdString(), "Shopping list\r\nmilk\r\n");
+    test::MakeNamedPipe(pipe.toStdString());
+    for (const QString& file : {text, pipe}) {
+      choice.file = file;
+      test::PipeWatchdog watchdog(pipe.toStdString());
+      w.run(Command::Open);
+      QVERIFY(!watchdog.waited());
+      QCOMPARE(answerer.messages.size(), 1);
+      QCOMPARE(answerer.messages.takeFirst(),
+               "Failed to open!\n" + file + (file == text ? "\nThis file is not a project file." : ""));
+      QCOMPARE(model->data(model->index(7, 0)).toString(), QString("安静 quiet"));
+      QCOMPARE(w.label(2).caption(), QString("Noise"));
+      QCOMPARE(w.windowTitle(), title);
+    }
   }
 
   void theFileDialogAsksForProjectFiles() {
