@@ -6,6 +6,7 @@
 #include "analysis/Marking.h"
 #include "app/Recalculation.h"
 #include "app/Workbench.h"
+#include "document/Memo.h"
 #include "document/ProjectFile.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
@@ -17,19 +18,6 @@ namespace vlq {
 using namespace region;
 
 namespace {
-
-// "Last time (Manual): " and the time of day as hh:mm:ss.
-std::string manualSaveText(const Workbench& bench) {
-  const std::tm now = bench.clock().localTime();
-  char time[48];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
-  return bench.tr(TextId::SavedManual) + time;
-}
-
-void showFailure(Workbench& bench, TextId text, const std::string& path) {
-  bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(text) + "\n" + path, MessageIcon::Stop,
-                            MessageButtons::Ok);
-}
 
 // The save prompt of a command that drops the document. True when it may go
 // on: there were no changes, or they were saved, or the user dropped them.
@@ -61,13 +49,14 @@ void forgetHistory(Workbench& bench) {
 bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
   bench.startOperation();
   if (!WriteProjectFile(bench, path)) {
-    showFailure(bench, TextId::SaveFailed, path);
+    showFileFailure(bench, TextId::SaveFailed, path);
     return false;
   }
   bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
   bench.ShowTimingMessage(operation);
-  bench.setStatusText(2, manualSaveText(bench));
+  bench.setStatusText(2, saveTimeText(bench, TextId::SavedManual));
+  bench.reportedAutosaveFailure.clear();
   bench.toolbarEnabled[3] = false;
   bench.refresh(kRefreshToolbar);
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
@@ -84,6 +73,18 @@ bool confirmEnd(Workbench& bench) {
 
 std::string titleForFile(const Workbench& bench, const std::string& path) {
   return Workbench::titlePrefix(bench.language()) + "- " + path;
+}
+
+std::string saveTimeText(const Workbench& bench, TextId label) {
+  const std::tm now = bench.clock().localTime();
+  char time[48];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  return bench.tr(label) + time;
+}
+
+void showFileFailure(Workbench& bench, TextId text, const std::string& path) {
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(text) + "\n" + path, MessageIcon::Stop,
+                            MessageButtons::Ok);
 }
 
 void ResetSheet(Workbench& bench) {
@@ -138,6 +139,7 @@ void NewDocument(Workbench& bench) {
   bench.ShowTimingMessage(Operation::NewFile);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
+  FollowDocumentInMemo(bench);
 }
 
 void OpenDocument(Workbench& bench) {
@@ -154,7 +156,7 @@ void OpenDocument(Workbench& bench) {
     // Read before anything changes, so a file that cannot be read leaves the document as it was.
     if (!ReadProjectFile(bench, path)) {
       bench.shell().setBusy(false);
-      showFailure(bench, TextId::OpenFailed, path);
+      showFileFailure(bench, TextId::OpenFailed, path);
       return;
     }
     ResetAnalysisMarks(bench);
@@ -169,6 +171,7 @@ void OpenDocument(Workbench& bench) {
   bench.ShowTimingMessage(Operation::OpenFile);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
+  FollowDocumentInMemo(bench);
 }
 
 bool SaveDocument(Workbench& bench) {
@@ -180,11 +183,13 @@ bool SaveDocumentAs(Workbench& bench) {
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Save, bench.lastChosenFile);
   if (!chosen) return false;
   bench.lastChosenFile = *chosen;
-  return saveTo(bench, *chosen, Operation::SaveAs);
+  if (!saveTo(bench, *chosen, Operation::SaveAs)) return false;
+  FollowDocumentInMemo(bench);
+  return true;
 }
 
 bool onCloseRequest(Workbench& bench) {
-  if (!confirmEnd(bench)) return false;
+  if (!settleTypedMemo(bench, MessageButtons::YesNoCancel) || !confirmEnd(bench)) return false;
   bench.shell().quit();
   return true;
 }
