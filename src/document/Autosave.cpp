@@ -4,7 +4,6 @@
 
 #include "app/Workbench.h"
 #include "document/DocumentCommands.h"
-#include "document/Encoding.h"
 #include "document/Memo.h"
 #include "document/ProjectFile.h"
 #include "sheet/Number.h"
@@ -44,8 +43,9 @@ bool autosaveTo(Workbench& bench, const std::string& path) {
 }  // namespace
 
 void onAutosaveIntervalEdited(Workbench& bench, std::string text) {
-  // Lengths count the bytes the text has in the file code page.
-  const std::size_t bytes = utf8ToGb18030(text).size();
+  // Lengths count bytes. A text with any non-ASCII character is refused by
+  // one step or the other, so UTF-8 bytes judge it as the file's code page would.
+  const std::size_t bytes = text.size();
   const bool judged = !text.empty() && bytes < 3;
   const bool tooLong = bytes > 2 && text != kRangeText;
   const double minutes = judged ? readNumber(text) : 0;

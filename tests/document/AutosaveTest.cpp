@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "app/Language.h"
 #include "app/Themes.h"
@@ -187,14 +188,14 @@ TEST(AutosaveTick, SkippedWhileAModalBoxIsUp) {
   Editor e;
   e.edit(7, 0, "typed");
   onAutosaveIntervalEdited(e.bench, "1");
-  int ticks = 0;
+  bool ticked = false;
   e.shell.duringFileRequest = [&] {
-    ++ticks;
-    e.elapse();
+    // One tick while the dialog is up (a second dialog would bring another).
+    if (!std::exchange(ticked, true)) e.elapse();
   };
   e.shell.fileAnswers = {std::nullopt};
   ASSERT_TRUE(e.elapse());
-  EXPECT_EQ(ticks, 1);
+  EXPECT_TRUE(ticked);
   EXPECT_EQ(e.shell.fileRequests.size(), 1u);
 
   // The same under a message box: the titled document is not written meanwhile.
