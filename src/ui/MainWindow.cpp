@@ -214,6 +214,8 @@ void MainWindow::run(Command command) {
   } else {
     runCommand(*bench_, command);
   }
+  // The menu item brings the memo window to the front, ready for typing.
+  if (command == Command::Memo && memo_) memo_->activateWindow();
   refresh(kRefreshMenus);
 }
 

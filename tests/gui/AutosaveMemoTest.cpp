@@ -36,6 +36,7 @@ class MessageAnswerer : public QObject {
     connect(&timer_, &QTimer::timeout, this, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         messages << box->text();
+        owners << box->parentWidget();
         if (QAbstractButton* chosen = box->button(button_)) {
           chosen->click();
         } else {
@@ -47,6 +48,7 @@ class MessageAnswerer : public QObject {
   }
   void answer(QMessageBox::StandardButton button) { button_ = button; }
   QStringList messages;
+  QList<QWidget*> owners;  // the window each box stood in front of
 
  private:
   QMessageBox::StandardButton button_;
@@ -93,6 +95,7 @@ class AutosaveMemoTest : public QObject {
     chosen_ = folder_.filePath(name);
     window_->run(Command::SaveAs);
     answerer.messages.clear();
+    answerer.owners.clear();
     return chosen_;
   }
   void type(int r, int c, const QString& text) {
@@ -123,20 +126,27 @@ class AutosaveMemoTest : public QObject {
     QCOMPARE(memo->saveButton().text(), QString("Save"));
     QCOMPARE(memo->memoBox().toPlainText(), QString());
 
-    memo->activateWindow();
+    // The menu item brings it to the front, ready for typing.
+    QTRY_COMPARE(QApplication::activeWindow(), memo);
     memo->memoBox().setFocus();
     QTest::keyClicks(&memo->memoBox(), "first line");
     QTest::keyClick(&memo->memoBox(), Qt::Key_Return);
     QTest::keyClicks(&memo->memoBox(), "second #hhf");
     QTest::mouseClick(&memo->saveButton(), Qt::LeftButton);
     QTRY_COMPARE(answerer.messages, QStringList{"The memo was saved successfully!"});
+    // The box stands in front of the memo window, which stays in front of the main window.
+    QCOMPARE(answerer.owners, QList<QWidget*>{memo});
     QVERIFY(readFile(path).ends_with("\r\n[Memo]\r\nContent=first line#hhfsecond #hhf\r\n"));
     QVERIFY(w.windowTitle().endsWith("*"));
     QVERIFY(!w.toolButton(3).isEnabled());
 
-    // Open again: the escape typed by hand comes back as a line break.
+    // Open again from the main window: the same window comes to the front, and
+    // the escape typed by hand comes back as a line break.
+    QApplication::setActiveWindow(&w);
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
     w.run(Command::Memo);
     QCOMPARE(w.memoWindow(), memo);
+    QTRY_COMPARE(QApplication::activeWindow(), memo);
     QCOMPARE(memo->memoBox().toPlainText(), QString("first line\nsecond \n"));
 
     // The language switch closes it.
