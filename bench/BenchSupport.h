@@ -25,6 +25,7 @@ class NullShell : public vlq::Shell {
   void setBusy(bool) override {}
   void refresh(unsigned) override {}
   void quit() override {}
+  bool modalOpen() const override { return false; }
 };
 
 class NullSettings : public vlq::Settings {

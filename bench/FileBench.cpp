@@ -1,5 +1,6 @@
 // Writing and opening a filled project file: every input set, every name in
-// Chinese, pens and marks. Open is the read plus the recalculation it starts.
+// Chinese, pens and marks. Open is the read plus the recalculation it starts;
+// an autosave tick is the write with its title and status texts.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "BenchSupport.h"
 #include "app/Recalculation.h"
 #include "app/Workbench.h"
+#include "document/Autosave.h"
 #include "document/ProjectFile.h"
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"
@@ -64,5 +66,17 @@ void BM_OpenProjectFile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenProjectFile)->Unit(benchmark::kMillisecond);
+
+// Comes every few minutes while the user works: it must not be felt.
+void BM_AutosaveTick(benchmark::State& state) {
+  Fixture f;
+  f.bench.currentPath = f.path;
+  if (!WriteProjectFile(f.bench, f.path)) state.SkipWithError("write failed");
+  for (auto _ : state) {
+    onAutosaveTick(f.bench);
+    if (!f.bench.reportedAutosaveFailure.empty()) state.SkipWithError("autosave failed");
+  }
+}
+BENCHMARK(BM_AutosaveTick)->Unit(benchmark::kMillisecond);
 
 }  // namespace

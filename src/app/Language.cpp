@@ -6,6 +6,7 @@
 #include "analysis/Charts.h"
 #include "app/Settings.h"
 #include "app/Workbench.h"
+#include "document/Memo.h"
 #include "roof/Overview.h"
 #include "sheet/SheetLayout.h"
 
@@ -13,18 +14,25 @@ namespace vlq {
 
 void switchLanguage(Workbench& bench, Language language) {
   const Language other = Other(language);
+  // Its texts were chosen when it was filled; a memo typed there is offered
+  // for saving in the language it was typed in.
+  CloseMemoIfOpen(bench);
   bench.setLanguage(language);
 
   bench.setStatusText(0, bench.tr(TextId::Welcome));
   bench.setStatusText(1, "");
-  if (std::string pane = bench.statusText(2); !pane.empty()) {
-    const auto relabel = [&](TextId keyword, TextId prefix) {
-      if (pane.find(translate(keyword, other)) != std::string::npos && pane.size() >= 8) {
-        pane = bench.tr(prefix) + pane.substr(pane.size() - 8);
-      }
-    };
-    relabel(TextId::SavedManualKeyword, TextId::SavedManual);
-    relabel(TextId::SavedAutoKeyword, TextId::SavedAuto);
+  if (std::string pane = bench.statusText(2); !pane.empty() && pane.size() >= 8) {
+    const std::string time = pane.substr(pane.size() - 8);
+    if (pane.starts_with(translate(TextId::AutosaveFailed, other))) {
+      // Its label holds the autosave keyword too, but it tells of a failure.
+      pane = bench.tr(TextId::AutosaveFailed) + time;
+    } else {
+      const auto relabel = [&](TextId keyword, TextId prefix) {
+        if (pane.find(translate(keyword, other)) != std::string::npos) pane = bench.tr(prefix) + time;
+      };
+      relabel(TextId::SavedManualKeyword, TextId::SavedManual);
+      relabel(TextId::SavedAutoKeyword, TextId::SavedAuto);
+    }
     bench.setStatusText(2, pane);
   }
 

@@ -30,6 +30,7 @@ enum Refresh : unsigned {
   kRefreshCellPosition = 1u << 7,
   kRefreshRoof = 1u << 8,
   kRefreshCurrentCell = 1u << 9,   // the grid's cursor moved by a command
+  kRefreshMemo = 1u << 10,         // the memo window: opened, refilled or closed
   kRefreshAll = ~0u,
 };
 
@@ -55,6 +56,8 @@ class Shell {
   virtual void refresh(unsigned what) = 0;
   // Ends the program at once (after Exit or the close box have asked).
   virtual void quit() = 0;
+  // A modal box or dialog (or a popup menu) is up and waits for the user.
+  virtual bool modalOpen() const = 0;
 };
 
 }  // namespace vlq

@@ -127,6 +127,19 @@ enum class Language { Chinese, English };
   X(SaveFailed, "Failed to save!", "保存失败！")                                                \
   X(OpenFailed, "Failed to open!", "打开失败！")                                                \
   X(NotProjectFile, "This file is not a project file.", "该文件不是项目文件。")                  \
+  /* autosave */                                                                                   \
+  X(AutosaveInvalid, "Please input a number: '[1-15]'", "请输入一个数字：‘[1-15]’")             \
+  X(AutosaveFailed, "Autosave failed: ", "自动保存失败：")                                       \
+  /* memo window */                                                                                \
+  X(MemoTitle, "Memo", "备忘")                                                                     \
+  X(MemoFile, "File - ", "文件 - ")                                                                \
+  X(MemoNoFile, "File - No", "文件 - 无")                                                          \
+  X(MemoSave, "Save", "保存")                                                                      \
+  X(MemoHint, "No memo\n(Tips: please save the project first, then add a memo.)",                  \
+    "无备忘\n(提示：请首先保存项目，再添加备忘。)")                                             \
+  X(MemoUntitled, "The project wasn't save, cannot add a memo!", "当前项目未保存，无法添加备忘！") \
+  X(MemoSaved, "The memo was saved successfully!", "备忘保存成功！")                            \
+  X(MemoSavePrompt, "Do you want to save the memo?", "是否保存备忘？")                          \
   /* menus */                                                                                      \
   X(MenuFile, "&F. File", "&F. 文件")                                                              \
   X(MenuNew, "&N. New", "&N. 新建")                                                                \

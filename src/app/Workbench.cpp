@@ -82,7 +82,7 @@ void Workbench::ShowTimingMessage(Operation operation) { setStatusText(1, Timing
 
 void Workbench::setAutosaveInterval(std::string text) {
   autosaveText_ = std::move(text);
-  autosavePeriodMs_ = 0;
+  autosaveTimer_->setPeriod(0);
   refresh(kRefreshToolbar);
 }
 

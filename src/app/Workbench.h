@@ -15,6 +15,8 @@
 #include "app/Shell.h"
 #include "app/Texts.h"
 #include "app/Themes.h"
+#include "document/Autosave.h"
+#include "document/Memo.h"
 #include "editing/EditHistory.h"
 #include "editing/HighlightLines.h"
 #include "roof/Overview.h"
@@ -66,6 +68,8 @@ class Workbench {
   static constexpr int kTechnicalChart = 1;
 
   Workbench(Shell& shell, Settings& settings, Clock clock = Clock::system());
+  Workbench(const Workbench&) = delete;
+  Workbench& operator=(const Workbench&) = delete;
 
   Shell& shell() { return shell_; }
   Settings& settings() { return settings_; }
@@ -94,6 +98,9 @@ class Workbench {
   int shownMark = 0;
   // Full path of the open document's file; empty while untitled.
   std::string currentPath;
+  // The file whose failed autosave has been reported, until a save succeeds.
+  std::string reportedAutosaveFailure;
+  ProjectMemo memo;
   // The file chosen last in the file dialog, shown first next time.
   std::string lastChosenFile;
   std::uint32_t operationStartTick = 0;
@@ -148,10 +155,15 @@ class Workbench {
   // The interface language; what it changes on screen is switchLanguage's business.
   void setLanguage(Language language) { language_ = language; }
 
-  // Text of the autosave interval box; changing it restarts or stops the autosave.
+  // Text of the autosave interval box. Setting it stops the autosave (emptying
+  // the box is all New and the toolbar toggle do); a typed text goes through
+  // onAutosaveIntervalEdited, which may start it again.
   const std::string& autosaveText() const { return autosaveText_; }
-  int autosavePeriodMs() const { return autosavePeriodMs_; }
   void setAutosaveInterval(std::string text);
+  // The timer is the one home of the period; the screen lends a running one.
+  AutosaveTimer& autosaveTimer() { return *autosaveTimer_; }
+  int autosavePeriodMs() const { return autosaveTimer_->period(); }
+  void setAutosaveTimer(AutosaveTimer& timer) { autosaveTimer_ = &timer; }
 
  private:
   Shell& shell_;
@@ -164,7 +176,8 @@ class Workbench {
   int refreshDepth_ = 0;
   unsigned pendingRefresh_ = 0;
   std::string autosaveText_;
-  int autosavePeriodMs_ = 0;
+  HeldTimer heldTimer_;
+  AutosaveTimer* autosaveTimer_ = &heldTimer_;
 };
 
 }  // namespace vlq

@@ -7,6 +7,7 @@
 #include "app/Recalculation.h"
 #include "app/Workbench.h"
 #include "document/IniFile.h"
+#include "document/Memo.h"
 #include "document/ProjectFile.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
@@ -18,21 +19,6 @@ namespace vlq {
 using namespace region;
 
 namespace {
-
-// "Last time (Manual): " and the time of day as hh:mm:ss.
-std::string manualSaveText(const Workbench& bench) {
-  const std::tm now = bench.clock().localTime();
-  char time[48];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
-  return bench.tr(TextId::SavedManual) + time;
-}
-
-// "Failed to ...!", the path and, when known, why.
-void showFailure(Workbench& bench, TextId text, const std::string& path, const std::string& reason = {}) {
-  std::string message = bench.tr(text) + "\n" + path;
-  if (!reason.empty()) message += "\n" + reason;
-  bench.shell().showMessage(bench.tr(TextId::TitleMessage), message, MessageIcon::Stop, MessageButtons::Ok);
-}
 
 // Whether a file's bytes hold a project: its section, or nothing at all (an
 // empty file opens as an empty document). Any other file would open as an
@@ -73,13 +59,14 @@ void forgetHistory(Workbench& bench) {
 bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
   bench.startOperation();
   if (!WriteProjectFile(bench, path)) {
-    showFailure(bench, TextId::SaveFailed, path);
+    showFileFailure(bench, TextId::SaveFailed, path);
     return false;
   }
   bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
   bench.ShowTimingMessage(operation);
-  bench.setStatusText(2, manualSaveText(bench));
+  bench.setStatusText(2, saveTimeText(bench, TextId::SavedManual));
+  bench.reportedAutosaveFailure.clear();
   bench.toolbarEnabled[3] = false;
   bench.refresh(kRefreshToolbar);
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
@@ -96,6 +83,19 @@ bool confirmEnd(Workbench& bench) {
 
 std::string titleForFile(const Workbench& bench, const std::string& path) {
   return Workbench::titlePrefix(bench.language()) + "- " + path;
+}
+
+std::string saveTimeText(const Workbench& bench, TextId label) {
+  const std::tm now = bench.clock().localTime();
+  char time[48];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", now.tm_hour, now.tm_min, now.tm_sec);
+  return bench.tr(label) + time;
+}
+
+void showFileFailure(Workbench& bench, TextId text, const std::string& path, const std::string& reason) {
+  std::string message = bench.tr(text) + "\n" + path;
+  if (!reason.empty()) message += "\n" + reason;
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), message, MessageIcon::Stop, MessageButtons::Ok);
 }
 
 void ResetSheet(Workbench& bench) {
@@ -150,6 +150,7 @@ void NewDocument(Workbench& bench) {
   bench.ShowTimingMessage(Operation::NewFile);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
+  FollowDocumentInMemo(bench);
 }
 
 void OpenDocument(Workbench& bench) {
@@ -168,7 +169,7 @@ void OpenDocument(Workbench& bench) {
     const bool isProject = bytes && holdsProject(*bytes);
     if (!isProject || !ReadProjectFile(bench, path)) {
       bench.shell().setBusy(false);
-      showFailure(bench, TextId::OpenFailed, path, bytes && !isProject ? bench.tr(TextId::NotProjectFile) : "");
+      showFileFailure(bench, TextId::OpenFailed, path, bytes && !isProject ? bench.tr(TextId::NotProjectFile) : "");
       return;
     }
     ResetAnalysisMarks(bench);
@@ -183,6 +184,7 @@ void OpenDocument(Workbench& bench) {
   bench.ShowTimingMessage(Operation::OpenFile);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
+  FollowDocumentInMemo(bench);
 }
 
 bool SaveDocument(Workbench& bench) {
@@ -194,11 +196,13 @@ bool SaveDocumentAs(Workbench& bench) {
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Save, bench.lastChosenFile);
   if (!chosen) return false;
   bench.lastChosenFile = *chosen;
-  return saveTo(bench, *chosen, Operation::SaveAs);
+  if (!saveTo(bench, *chosen, Operation::SaveAs)) return false;
+  FollowDocumentInMemo(bench);
+  return true;
 }
 
 bool onCloseRequest(Workbench& bench) {
-  if (!confirmEnd(bench)) return false;
+  if (!settleTypedMemo(bench, MessageButtons::YesNoCancel) || !confirmEnd(bench)) return false;
   bench.shell().quit();
   return true;
 }

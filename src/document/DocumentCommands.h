@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "app/Texts.h"
+
 namespace vlq {
 
 class Workbench;
@@ -28,5 +30,10 @@ void ResetSheet(Workbench& bench);
 
 // The window title of a document stored at `path`, in the current language.
 std::string titleForFile(const Workbench& bench, const std::string& path);
+// Status pane 2 after a save: `label` and the time of day as hh:mm:ss.
+std::string saveTimeText(const Workbench& bench, TextId label);
+// The error box of a file that could not be written or read: `text` and the path.
+// "Failed to ...!", the path and, when known, why.
+void showFileFailure(Workbench& bench, TextId text, const std::string& path, const std::string& reason = {});
 
 }  // namespace vlq

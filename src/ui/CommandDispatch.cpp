@@ -5,6 +5,7 @@
 #include "app/Themes.h"
 #include "app/Workbench.h"
 #include "document/DocumentCommands.h"
+#include "document/Memo.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "editing/RowColumnCommands.h"
@@ -41,6 +42,7 @@ void runCommand(Workbench& b, Command command) {
     case Command::MarkCorrelation: toggleMarkCorrelation(b); break;
     case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
     case Command::ClearCorrelations: ClearCorrelations(b); break;
+    case Command::Memo: ShowMemo(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;
     case Command::Blue: ApplyTheme(b, Theme::Blue); break;
     case Command::Green: ApplyTheme(b, Theme::Green); break;

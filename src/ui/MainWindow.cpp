@@ -23,6 +23,7 @@
 #include "app/Themes.h"
 #include "document/Autosave.h"
 #include "document/DocumentCommands.h"
+#include "document/Memo.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "roof/Correlations.h"
@@ -34,6 +35,7 @@
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
 #include "ui/FeedbackWindow.h"
+#include "ui/MemoWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/QtConvert.h"
 #include "ui/RoofCanvas.h"
@@ -48,6 +50,7 @@ namespace vlq::ui {
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
   bench_ = std::make_unique<Workbench>(*this, settings);
+  bench_->setAutosaveTimer(autosaveTimer_);
   buildControls();
   placeControls();
   connectSignals();
@@ -66,7 +69,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::Memo, Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
+  for (Command c : {Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
                     Command::LatestVersion, Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
   }
@@ -194,7 +197,10 @@ void MainWindow::connectSignals() {
     connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { ClearPairHighlight(*bench_); });
   }
   connect(toolbar_, &ToolbarStrip::intervalEdited, this,
-          [this](const QString& text) { bench_->setAutosaveInterval(fromQt(text)); });
+          [this](const QString& text) { onAutosaveIntervalEdited(*bench_, fromQt(text)); });
+  connect(toolbar_, &ToolbarStrip::intervalFocused, this, [this] { onAutosaveBoxFocused(*bench_); });
+  connect(toolbar_, &ToolbarStrip::autosaveHovered, this,
+          [this](int control) { onAutosaveMouseMove(*bench_, control); });
   connect(&clockTimer_, &QTimer::timeout, this, [this] { onClockTick(*bench_); });
 }
 
@@ -208,7 +214,16 @@ void MainWindow::run(Command command) {
   } else {
     runCommand(*bench_, command);
   }
+  // The menu item brings the memo window to the front, ready for typing.
+  if (command == Command::Memo && memo_) memo_->activateWindow();
   refresh(kRefreshMenus);
+}
+
+void MainWindow::onAutosaveTimeout() {
+  // The file dialog of an untitled document waits until the typing in a cell
+  // is done; a titled document is written as it stands, the editor stays open.
+  if (bench_->currentPath.empty() && sheetView_->isEditing()) return;
+  onAutosaveTick(*bench_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -249,8 +264,14 @@ QToolButton& MainWindow::toolButton(int button) { return toolbar_->button(button
 QCheckBox& MainWindow::penBox(int box) { return pens_->box(box); }
 QLabel& MainWindow::penLegend(int box) { return pens_->legend(box); }
 QLabel& MainWindow::statusPane(int pane) { return statusPanes_->pane(pane); }
+QLabel& MainWindow::autosaveCaption() { return toolbar_->autosaveCaption(); }
+QLineEdit& MainWindow::autosaveBox() { return toolbar_->autosaveBox(); }
 
 void MainWindow::quit() { QCoreApplication::exit(0); }
+
+bool MainWindow::modalOpen() const {
+  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
+}
 
 void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(toQt(title)); }
 
@@ -263,7 +284,8 @@ QWidget* MainWindow::hintWidget(HintTarget target) const {
     case HintTarget::Sheet: return sheetView_;
     case HintTarget::Label: return labels_[target.index];
     case HintTarget::Chart: return charts_[target.index];
-    case HintTarget::Autosave: return &toolbar_->autosaveBox();
+    case HintTarget::Autosave:
+      return target.index == 1 ? static_cast<QWidget*>(&toolbar_->autosaveCaption()) : &toolbar_->autosaveBox();
     case HintTarget::Mark: return &roofCanvas_->mark(target.index);
   }
   return nullptr;
@@ -351,6 +373,26 @@ void MainWindow::showHighlightLines() {
   }
 }
 
+void MainWindow::showMemo() {
+  const ProjectMemo& memo = bench_->memo;
+  if (memo.open) {
+    if (!memo_) {
+      memo_ = new MemoWindow(this);
+      memo_->setCloseCheck([this] { return onMemoCloseRequest(*bench_); });
+      connect(memo_, &MemoWindow::edited, this, [this](const QString& text) { onMemoEdited(*bench_, fromQt(text)); });
+      connect(memo_, &MemoWindow::saveClicked, this, [this] {
+        if (sheetView_->commitOpenEditor()) SaveMemo(*bench_);
+      });
+      connect(memo_, &QObject::destroyed, this, [this] { memo_ = nullptr; });
+    }
+    memo_->fill(memo, toQt(bench_->tr(TextId::UiFace)));
+    memo_->show();
+    memo_->raise();
+  } else if (memo_) {
+    memo_->closeQuietly();
+  }
+}
+
 void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
   // A language switch closes the secondary windows.
@@ -359,6 +401,7 @@ void MainWindow::refresh(unsigned what) {
   if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
+  if (what & kRefreshMemo) showMemo();
   if (what & kRefreshMenus) menus_->sync(*bench_);
   if (what & kRefreshToolbar) toolbar_->show(*bench_);
   if (what & kRefreshTheme) {

@@ -15,6 +15,7 @@
 #include "app/Workbench.h"
 #include "help/MailSettings.h"
 #include "ui/MainMenus.h"
+#include "ui/QtAutosaveTimer.h"
 #include "ui/ShellDialogs.h"
 
 class QCheckBox;
@@ -37,6 +38,7 @@ class EvaluationChart;
 class RoofCanvas;
 class CorrelationsWindow;
 class FeedbackWindow;
+class MemoWindow;
 class PenPanel;
 class StatusPanes;
 class ToolbarStrip;
@@ -65,6 +67,9 @@ class MainWindow : public QMainWindow, public Shell {
   FeedbackWindow* feedbackWindow() { return feedback_; }
   // Where Send finds the mail settings; unset, feedback mail is not set up.
   void setMailSettingsSource(MailSettingsSource source) { mailSettings_ = std::move(source); }
+  MemoWindow* memoWindow() { return memo_; }
+  QLabel& autosaveCaption();
+  QLineEdit& autosaveBox();
   const MainLayout& layoutGeometry() const { return layout_; }
 
   // Shell
@@ -78,6 +83,7 @@ class MainWindow : public QMainWindow, public Shell {
   void refresh(unsigned what) override;
   std::optional<std::string> askFile(FileMode mode, const std::string& preset) override;
   void quit() override;
+  bool modalOpen() const override;
 
   // The project file dialog, set up but not shown.
   std::unique_ptr<QFileDialog> makeFileDialog(FileMode mode, const std::string& preset);
@@ -102,6 +108,8 @@ class MainWindow : public QMainWindow, public Shell {
   void showHighlightLines();
   void showRoof();
   void describeMarks(bool force);
+  void showMemo();
+  void onAutosaveTimeout();
   QWidget* hintWidget(HintTarget target) const;
   void openFeedback();
 
@@ -122,11 +130,13 @@ class MainWindow : public QMainWindow, public Shell {
   CorrelationsWindow* correlations_ = nullptr;
   FeedbackWindow* feedback_ = nullptr;
   MailSettingsSource mailSettings_;
+  MemoWindow* memo_ = nullptr;
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   StatusPanes* statusPanes_ = nullptr;
   std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
+  QtAutosaveTimer autosaveTimer_{[this] { onAutosaveTimeout(); }};
   ShellDialogs dialogs_;
   ChartView shownChartView_ = ChartView::StartUp;
   std::array<std::string, 21> describedNames_;  // technical requirement names the marks were described with

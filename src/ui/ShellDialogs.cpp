@@ -26,12 +26,21 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
 
 }  // namespace
 
+QWidget* ShellDialogs::boxOwner() const {
+  // A box that answers a secondary window (the memo's Save) stays in front of
+  // it, and the window stays in front of the main window when the box is gone.
+  QWidget* active = QApplication::activeWindow();
+  for (QWidget* up = active ? active->parentWidget() : nullptr; up; up = up->parentWidget())
+    if (up == &owner_) return active;
+  return &owner_;
+}
+
 ShellDialogs::ShellDialogs(QWidget& owner, std::function<Language()> language)
     : owner_(owner), language_(std::move(language)) {}
 
 Answer ShellDialogs::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                                  MessageButtons buttons) {
-  QMessageBox box(toQtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, &owner_);
+  QMessageBox box(toQtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, boxOwner());
   switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;

@@ -48,6 +48,8 @@ class ShellDialogs {
   };
 
   std::string tr(TextId id) const { return std::string(translate(id, language_())); }
+  // The main window, or the secondary window of the main window that is active.
+  QWidget* boxOwner() const;
 
   QWidget& owner_;
   std::function<Language()> language_;

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,11 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QObject(parent) {
   }
   caption_ = new QLabel(parent);
   caption_->setMouseTracking(true);
+  caption_->installEventFilter(this);
   intervalBox_ = new QLineEdit(parent);
   intervalBox_->setMaxLength(8);
+  intervalBox_->setMouseTracking(true);
+  intervalBox_->installEventFilter(this);
   connect(intervalBox_, &QLineEdit::textEdited, this, &ToolbarStrip::intervalEdited);
   shortLine_ = makeLine(parent, false);
   underline_ = makeLine(parent, true);
@@ -59,6 +63,19 @@ void ToolbarStrip::show(const Workbench& b) {
     buttons_[i]->setEnabled(b.toolbarEnabled[i]);
   }
   if (intervalBox_->text() != toQt(b.autosaveText())) intervalBox_->setText(toQt(b.autosaveText()));
+}
+
+bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    if (watched == intervalBox_) emit autosaveHovered(0);
+    if (watched == caption_) emit autosaveHovered(1);
+  } else if (event->type() == QEvent::FocusIn && watched == intervalBox_) {
+    // Focus that comes back after a message box or from another window is
+    // not the user's: the text the box was judged on stays.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit intervalFocused();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void ToolbarStrip::showLanguage(const Workbench& b) { caption_->setFont(QFont(toQt(b.tr(TextId::UiFace)))); }

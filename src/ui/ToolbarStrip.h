@@ -34,6 +34,13 @@ class ToolbarStrip : public QObject {
  signals:
   void clicked(int button);
   void intervalEdited(const QString& text);
+  // The user put the focus into the interval box (a click, Tab or a shortcut).
+  void intervalFocused();
+  // The mouse moved over the interval box (0) or its caption (1).
+  void autosaveHovered(int control);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   std::array<QToolButton*, 6> buttons_{};  // 1..5 (ToolbarButton)

@@ -10,8 +10,8 @@
 #include "editing/EditCycle.h"
 #include "fakes/FileForms.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/Editor.h"
 #include "fakes/TempFolder.h"
-#include "fakes/TestBench.h"
 
 namespace vlq {
 namespace {
@@ -19,47 +19,13 @@ namespace {
 using namespace region;
 using test::MakeNamedPipe;
 using test::PipeWatchdog;
+using test::Editor;
 using test::ReadBytes;
 using test::TempFolder;
 using test::TestBench;
 using test::Utf16WithMark;
 using test::WriteBytes;
 using FileAnswer = std::optional<std::string>;
-
-// An editor as it starts: untitled, clean, Save disabled; the clock at 09:05:03.
-struct Editor : TestBench {
-  TempFolder folder;
-
-  explicit Editor(Language language = Language::English) : TestBench(language) {
-    bench.setTitle(bench.untitledTitle());
-    bench.toolbarEnabled[3] = false;
-    time.local.tm_hour = 9;
-    time.local.tm_min = 5;
-    time.local.tm_sec = 3;
-  }
-  // Typed into (r, c) through the edit cycle: undo step, "*", Save enabled.
-  void edit(int r, int c, const std::string& text) {
-    bench.currentCell = {r, c};
-    onEditingStarted(bench, {r, c});
-    sheet.setText(r, c, text);
-    FinishCellEdit(bench);
-  }
-  // A file with one customer requirement of the given name.
-  std::string project(const std::string& name, const std::string& requirement) {
-    const std::string path = folder.file(name);
-    WriteBytes(path, "[Velquor(VLQ)]\r\nC1=" + requirement + "\r\nCI1=2\r\nC1T1=3\r\n");
-    return path;
-  }
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& m : shell.messages) texts.push_back(m.text);
-    return texts;
-  }
-  bool undoOff() const {
-    return !bench.history.canUndo() && !bench.history.canUndo() && !bench.toolbarEnabled[5] &&
-           !bench.history.canRedo() && !bench.toolbarEnabled[4];
-  }
-};
 
 constexpr const char* kPrompt = "Do you want to save the changes?";
 constexpr const char* kSaved = "Saved successfully!";

@@ -28,6 +28,7 @@ class FakeShell : public Shell {
   Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                      MessageButtons buttons) override {
     messages.push_back({title, text, icon, buttons});
+    const Asking asking(*this);
     if (duringMessage) duringMessage();
     if (answers.empty()) return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
                                     ? Answer::Yes
@@ -38,6 +39,7 @@ class FakeShell : public Shell {
   }
   std::optional<std::string> askText(const std::string& prompt, const std::string& initial) override {
     prompts.push_back({prompt, initial});
+    const Asking asking(*this);
     if (duringPrompt) duringPrompt();
     if (textAnswers.empty()) return std::nullopt;
     auto a = textAnswers.front();
@@ -46,12 +48,15 @@ class FakeShell : public Shell {
   }
   std::optional<std::string> askFile(FileMode mode, const std::string& preset) override {
     fileRequests.push_back({mode, preset});
+    const Asking asking(*this);
+    if (duringFileRequest) duringFileRequest();
     if (fileAnswers.empty()) return std::nullopt;
     auto a = fileAnswers.front();
     fileAnswers.pop_front();
     return a;
   }
   void quit() override { quitRequested = true; }
+  bool modalOpen() const override { return asking_ > 0; }
   void setWindowTitle(const std::string& title) override { titles.push_back(title); }
   void setStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void setHint(HintTarget target, const std::string& text) override { hints.push_back({target, text}); }
@@ -64,6 +69,7 @@ class FakeShell : public Shell {
   std::vector<std::pair<std::string, std::string>> prompts;
   std::deque<std::optional<std::string>> textAnswers;
   std::function<void()> duringPrompt;  // runs while the input box is up
+  std::function<void()> duringFileRequest;  // runs while the file dialog is up
   std::vector<std::pair<FileMode, std::string>> fileRequests;
   std::deque<std::optional<std::string>> fileAnswers;
   bool quitRequested = false;
@@ -72,6 +78,15 @@ class FakeShell : public Shell {
   std::vector<std::pair<HintTarget, std::string>> hints;
   std::vector<bool> busyChanges;
   unsigned refreshed = 0;
+
+ private:
+  // A modal box is up for as long as one of these lives.
+  struct Asking {
+    explicit Asking(FakeShell& shell) : shell_(shell) { ++shell_.asking_; }
+    ~Asking() { --shell_.asking_; }
+    FakeShell& shell_;
+  };
+  int asking_ = 0;
 };
 
 class MemorySettings : public Settings {

@@ -48,7 +48,7 @@ namespace mailserver {
 inline constexpr const char* kPython = "/usr/bin/python3";
 
 inline std::filesystem::path scriptPath() {
-  return std::filesystem::path(__FILE__).parent_path() / "test_mail_server.py";
+  return std::filesystem::path(VLQ_TEST_FAKES) / "test_mail_server.py";
 }
 
 // A self-signed certificate for 127.0.0.1 and localhost, made once per test

@@ -1,0 +1,157 @@
+#include "document/Memo.h"
+
+#include <optional>
+
+#include "app/Workbench.h"
+#include "document/DocumentCommands.h"
+#include "document/Encoding.h"
+#include "document/IniFile.h"
+
+namespace vlq {
+
+namespace {
+
+constexpr std::string_view kLineBreak = "#hhf";
+
+// The window's texts for the document's file, in the language of the moment.
+void fillTexts(Workbench& bench) {
+  ProjectMemo& m = bench.memo;
+  m.path = bench.currentPath;
+  m.title = bench.tr(TextId::MemoTitle);
+  m.saveCaption = bench.tr(TextId::MemoSave);
+  m.fileLabel = m.path.empty() ? bench.tr(TextId::MemoNoFile) : bench.tr(TextId::MemoFile) + m.path;
+}
+
+// The texts and the memo of the document's file, or the hint without one.
+void fill(Workbench& bench) {
+  fillTexts(bench);
+  ProjectMemo& m = bench.memo;
+  m.text = m.path.empty() ? bench.tr(TextId::MemoHint) : readMemo(m.path);
+  m.edited = false;
+  ++m.fills;
+}
+
+}  // namespace
+
+std::string encodeMemo(std::string_view text) {
+  std::string value;
+  value.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      // CR LF is one break; a lone CR or LF is one too.
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      value += kLineBreak;
+    } else {
+      value += text[i];
+    }
+  }
+  return value;
+}
+
+std::string decodeMemo(std::string_view value) {
+  std::string text;
+  text.reserve(value.size());
+  for (std::size_t at = 0;;) {
+    const std::size_t found = value.find(kLineBreak, at);
+    text.append(value.substr(at, found - at));
+    if (found == std::string_view::npos) break;
+    text += '\n';
+    at = found + kLineBreak.size();
+  }
+  return text;
+}
+
+std::string readMemo(const std::string& path) {
+  const std::optional<std::string> bytes = readFileBytes(path);
+  if (!bytes) return {};
+  IniFile file;
+  file.parse(*bytes);
+  return decodeMemo(gb18030ToUtf8(file.value(kMemoSection, kMemoKey)));
+}
+
+bool writeMemo(const std::string& path, std::string_view text) {
+  // A missing file is not created: it would hold a memo and no document.
+  const std::optional<std::string> bytes = readFileBytes(path);
+  if (!bytes) return false;
+  IniFile file;
+  file.parse(*bytes);
+  file.set(kMemoSection, kMemoKey, utf8ToGb18030(encodeMemo(text)));
+  return writeFileAtomically(path, file.serialise());
+}
+
+void ShowMemo(Workbench& bench) {
+  ProjectMemo& m = bench.memo;
+  if (m.open && m.edited) {
+    // What the user typed stays; only a change of file fills the box again.
+    FollowDocumentInMemo(bench);
+  } else {
+    fill(bench);
+  }
+  m.open = true;
+  bench.refresh(kRefreshMemo);
+}
+
+void onMemoEdited(Workbench& bench, std::string text) {
+  bench.memo.text = std::move(text);
+  bench.memo.edited = true;
+}
+
+bool SaveMemo(Workbench& bench) {
+  ProjectMemo& m = bench.memo;
+  if (m.path.empty()) {
+    // This box has the English caption in both languages.
+    bench.shell().showMessage(std::string(trEnglish(TextId::TitleMessage)), bench.tr(TextId::MemoUntitled),
+                              MessageIcon::Stop, MessageButtons::Ok);
+    return false;
+  }
+  if (!writeMemo(m.path, m.text)) {
+    showFileFailure(bench, TextId::SaveFailed, m.path);
+    return false;
+  }
+  m.edited = false;
+  // Only the marker, and only on the document the memo belongs to.
+  if (m.path == bench.currentPath && !bench.isModified()) bench.setTitle(bench.title() + "*");
+  bench.message(TextId::MemoSaved, MessageIcon::Information);
+  return true;
+}
+
+bool onMemoCloseRequest(Workbench& bench) {
+  if (!settleTypedMemo(bench, MessageButtons::YesNoCancel)) return false;
+  bench.memo.open = false;
+  bench.memo.edited = false;
+  return true;
+}
+
+bool settleTypedMemo(Workbench& bench, MessageButtons buttons) {
+  const ProjectMemo& m = bench.memo;
+  if (!m.open || !m.edited || m.path.empty()) return true;
+  const Answer answer = bench.shell().showMessage(bench.tr(TextId::TitleWarning),
+                                                  bench.tr(TextId::MemoSavePrompt) + "\n" + m.path,
+                                                  MessageIcon::Warning, buttons);
+  if (answer == Answer::Yes) return SaveMemo(bench);
+  return answer == Answer::No;
+}
+
+void CloseMemoIfOpen(Workbench& bench) {
+  if (!bench.memo.open) return;
+  if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;
+  bench.memo.open = false;
+  bench.memo.edited = false;
+  bench.refresh(kRefreshMemo);
+}
+
+void FollowDocumentInMemo(Workbench& bench) {
+  ProjectMemo& m = bench.memo;
+  if (!m.open || m.path == bench.currentPath) return;
+  if (m.edited && m.path.empty()) {
+    // Typed while there was no file to keep it in: it stays, for the new file.
+    fillTexts(bench);
+  } else {
+    // Not saved: the window stays with its file and the text typed for it.
+    if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;
+    fill(bench);
+  }
+  bench.refresh(kRefreshMemo);
+}
+
+}  // namespace vlq

@@ -1,0 +1,67 @@
+#pragma once
+// Edit > Memo: a free text kept in the project's own file (section "Memo",
+// key "Content"), written by the memo window's Save button alone.
+
+#include <string>
+#include <string_view>
+
+#include "app/Shell.h"
+
+namespace vlq {
+
+class Workbench;
+
+inline constexpr std::string_view kMemoSection = "Memo";
+inline constexpr std::string_view kMemoKey = "Content";
+
+// What the memo window shows. The memo belongs to the file it was read from:
+// `path` is that file, and Save writes nowhere else.
+struct ProjectMemo {
+  bool open = false;  // the window exists
+  std::string path;   // "" while the document has no file
+  std::string text;   // the memo box, line breaks as "\n"
+  bool edited = false;  // typed since the box was filled or saved
+  int fills = 0;        // counts the fills: the window takes `text` only when it moves
+  // Chosen in the language of the moment the window was filled.
+  std::string title;
+  std::string fileLabel;
+  std::string saveCaption;
+};
+
+// The stored form: every line break becomes "#hhf".
+std::string encodeMemo(std::string_view text);
+// The shown form: every "#hhf" becomes a line break.
+std::string decodeMemo(std::string_view value);
+// The memo of the file at `path`: "" when it has none or cannot be read.
+std::string readMemo(const std::string& path);
+// Puts `text` into the file at `path` by the same atomic write as a save;
+// every other line of the file stays as it was. False when the file does not
+// exist any more (a memo without its document), cannot be read or cannot be
+// written.
+bool writeMemo(const std::string& path, std::string_view text);
+
+// Edit > Memo: shows the window filled from the document's file, or with the
+// hint text while the document has none. A memo typed and not saved yet is
+// kept as it is.
+void ShowMemo(Workbench& bench);
+// The user changed the text of the memo box.
+void onMemoEdited(Workbench& bench, std::string text);
+// The window's Save button. True when the memo was written.
+bool SaveMemo(Workbench& bench);
+// The window's close box. True when it may close (a typed memo was saved or
+// given up); false keeps it open.
+bool onMemoCloseRequest(Workbench& bench);
+// A memo typed for its file and not saved yet is offered for saving there,
+// with `buttons` (Yes/No, or Yes/No/Cancel). True when the caller may go on:
+// nothing was pending, it was saved, or the user gave it up. False on Cancel
+// and when the save failed (its box has told why), so the typed text stays.
+bool settleTypedMemo(Workbench& bench, MessageButtons buttons);
+// The language switch closes the window; a typed memo is offered for saving first.
+void CloseMemoIfOpen(Workbench& bench);
+// The document now lives in another file (or in none): an open window is
+// filled again for it, so the memo shown always belongs to the file named in
+// its label. A memo typed for the old file is offered for saving there first;
+// one typed while there was no file stays, now for the new file.
+void FollowDocumentInMemo(Workbench& bench);
+
+}  // namespace vlq
