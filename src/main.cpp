@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -8,15 +7,13 @@
 
 namespace {
 
-// "config.ini" beside the program, or in the user's configuration folder when
-// the program's folder cannot be written (an installed program).
-QString settingsPath() {
+// "config.ini" beside the program; when the program's folder cannot be written
+// (an installed program), changes go to the user's configuration folder.
+vlq::SettingsFile settingsFile() {
   const QString programFolder = QCoreApplication::applicationDirPath();
-  const QFileInfo folder(programFolder);
-  if (folder.isWritable()) return programFolder + "/config.ini";
-  const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  QDir().mkpath(configFolder);
-  return configFolder + "/config.ini";
+  const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  return vlq::settingsFileFor(programFolder.toStdString(), QFileInfo(programFolder).isWritable(),
+                              userFolder.toStdString());
 }
 
 }  // namespace
@@ -25,10 +22,17 @@ int main(int argc, char* argv[]) {
   const std::uint32_t startTick = vlq::Clock::system().tick();
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
-  const std::string settingsFile = settingsPath().toStdString();
-  vlq::SettingsFile settings(settingsFile);
+  vlq::SettingsFile settings = settingsFile();
   vlq::ui::MainWindow window(settings, startTick);
-  window.setMailSettingsSource([settingsFile] { return vlq::loadMailSettings(settingsFile); });
+  window.setMailSettingsSource([user = settings.path(), beside = settings.basePath()] {
+    vlq::MailSettingsReading reading = vlq::loadMailSettings(user);
+    // An installed program's own file may name the server for every user.
+    if (!reading.settings && !beside.empty()) {
+      vlq::MailSettingsReading shared = vlq::loadMailSettings(beside);
+      if (shared.settings) return shared;
+    }
+    return reading;
+  });
   window.show();
   return app.exec();
 }
