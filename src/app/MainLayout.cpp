@@ -1,5 +1,7 @@
 #include "app/MainLayout.h"
 
+#include <algorithm>
+
 namespace vlq {
 
 MainLayout computeMainLayout(const ScreenMetrics& m) {
@@ -23,7 +25,8 @@ MainLayout computeMainLayout(const ScreenMetrics& m) {
   l.penRowTop[0] = gap + MainLayout::kToolbarHeight;
   l.penRowTop[1] = l.penRowTop[0] + MainLayout::kSwatchHeight + gap;
   l.penRowTop[2] = l.penRowTop[1] + MainLayout::kSwatchHeight + gap;
-  l.statusPaneWidth[2] = m.screenWidth - 625;
+  const std::array<Rect, 4> panes = statusPaneRects(m.screenWidth, m.statusBarHeight);
+  for (int pane = 0; pane < 4; ++pane) l.statusPaneWidth[pane] = panes[pane].width;
   return l;
 }
 
@@ -33,9 +36,16 @@ Rect captionLabelRect(int label, int x, int y, int w, int h) {
   return {left, y + 24 * h + 2, 2 * w - 5, 4 * h - 5};
 }
 
-ToolbarRow computeToolbarRow(bool english) {
+std::array<Rect, 4> statusPaneRects(int barWidth, int barHeight) {
+  constexpr int kWelcome = 205, kTiming = 300, kClock = 120;
+  const int saveTime = std::max(0, barWidth - kWelcome - kTiming - kClock);
+  return {Rect{0, 0, kWelcome, barHeight}, Rect{kWelcome, 0, kTiming, barHeight},
+          Rect{kWelcome + kTiming, 0, saveTime, barHeight}, Rect{kWelcome + kTiming + saveTime, 0, kClock, barHeight}};
+}
+
+ToolbarRow computeToolbarRow(bool english, int textWidth) {
   ToolbarRow row;
-  const int captionWidth = english ? 125 : 108;
+  const int captionWidth = std::max(english ? 125 : 108, textWidth);
   row.caption = {138, 2, captionWidth, 20};
   row.intervalBox = {row.caption.left + captionWidth + 1, 3, 26, 18};
   row.shortLine = {row.intervalBox.right() + 22, 3, 1, 20};

@@ -1,6 +1,8 @@
 #pragma once
 // Where the main window's controls go, computed once from the screen at start-up.
 
+#include <array>
+
 namespace vlq {
 
 struct Rect {
@@ -50,14 +52,20 @@ MainLayout computeMainLayout(const ScreenMetrics& metrics);
 // while every column is w wide and every row h high.
 Rect captionLabelRect(int label, int x, int y, int w, int h);
 
+// The four status panes side by side across a bar `barWidth` wide: 205, 300,
+// the rest, 120. The rest is the screen width - 625 when the bar spans the
+// screen; a window frame narrows pane 2, never the clock.
+std::array<Rect, 4> statusPaneRects(int barWidth, int barHeight);
+
 // The autosave caption, the interval box, the short line after it and the
-// toolbar underline follow the caption's width, which depends on the language.
+// toolbar underline follow the caption's width: the language's width, or
+// `textWidth` when its text needs more at a legible size.
 struct ToolbarRow {
   Rect caption;
   Rect intervalBox;
   Rect shortLine;
   Rect underline;
 };
-ToolbarRow computeToolbarRow(bool english);
+ToolbarRow computeToolbarRow(bool english, int textWidth = 0);
 
 }  // namespace vlq

@@ -101,8 +101,8 @@ enum class Language { Chinese, English };
   X(RightClickToView, "Right click to view the correlation", "右键可查看相关性")               \
   X(RightClickEnabled, "Right click to display the correlation.", "右键查看相关性。")          \
   X(NoCorrelation, "No correlation", "无相关性")                                                \
-  X(MarkAccessible, "Technical requirements %1 \"%2\" and %3 \"%4\": %5",                      \
-    "技术需求 %1「%2」与 %3「%4」：%5")                                                         \
+  X(MarkAccessible, "Technical requirements %1 and %2: %3", "技术需求 %1 与 %2：%3")              \
+  X(RequirementNamed, "%1 \"%2\"", "%1「%2」")                                                    \
   X(OverviewTitle, "All correlations", "全部相关性")                                            \
   X(OverviewPositive, "Positive correlation", "正相关")                                          \
   X(OverviewNegative, "Negative correlation", "负相关")                                          \
@@ -112,6 +112,13 @@ enum class Language { Chinese, English };
     "统计方向：从左到右，从下往上")                                                              \
   X(ClearCorrelationsQuestion, "Do you want to clear all correlations (roof) ?",                \
     "确认清空全部相关性吗（屋顶部分）？")                                                         \
+  /* names for screen readers */                                                                   \
+  X(AccessibleTechnical, "Technical requirement %1", "技术需求 %1")                               \
+  X(AccessibleCompetitor, "Competitor %1", "竞争对手%1")                                           \
+  X(AccessibleRoof, "Correlation roof", "相关性屋顶")                                              \
+  X(AccessibleSheet, "House of Quality sheet", "质量屋表格")                                       \
+  X(AccessibleCellPosition, "Current cell", "当前单元格")                                          \
+  X(AccessibleBusy, "Busy", "忙碌")                                                                \
   /* analysis and charts */                                                                        \
   X(PleaseInputData, "Please input data!", "请填入数据！")                                       \
   X(ChartZoomIn, "double click to zoom in...", "双击放大...")                                     \

@@ -1,5 +1,6 @@
 #include "roof/Correlations.h"
 
+#include "app/AccessibleNames.h"
 #include "app/Workbench.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
@@ -100,14 +101,8 @@ void toggleMarkCorrelation(Workbench& bench) {
 
 std::string markDescription(const Workbench& bench, int mark) {
   const auto [i, j] = markPair(mark);
-  std::string text = bench.tr(TextId::MarkAccessible);
-  const std::string parts[] = {std::to_string(i), bench.labels[i + 1].caption, std::to_string(j),
-                               bench.labels[j + 1].caption, stateName(bench, bench.roof.GetState(mark))};
-  for (int n = 0; n < 5; ++n) {
-    const std::string marker = "%" + std::to_string(n + 1);
-    if (const std::size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), parts[n]);
-  }
-  return text;
+  return fillIn(bench.tr(TextId::MarkAccessible), {requirementReference(bench, i), requirementReference(bench, j),
+                                                   stateName(bench, bench.roof.GetState(mark))});
 }
 
 }  // namespace vlq

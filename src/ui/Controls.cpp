@@ -1,10 +1,6 @@
 #include "ui/Controls.h"
 
-#include <algorithm>
-
-#include <QFontMetrics>
 #include <QFrame>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygon>
@@ -20,24 +16,6 @@ QFrame* makeLine(QWidget* parent, bool horizontal) {
   line->setLineWidth(1);
   line->setStyleSheet("color: #A0A0A0;");
   return line;
-}
-
-// One measurement at 13 px gives the size, since glyph widths scale with it;
-// a second one only corrects rounding.
-void setFittedText(QLabel* label, const QString& text) {
-  if (label->text() == text) return;
-  QFont font = label->font();
-  const int room = label->width() - 2 * label->frameWidth() - 4;
-  font.setPixelSize(13);
-  const int full = QFontMetrics(font).horizontalAdvance(text);
-  int size = full <= room ? 13 : std::max(8, 13 * room / std::max(full, 1));
-  if (size < 13 && size > 8) {
-    font.setPixelSize(size);
-    if (QFontMetrics(font).horizontalAdvance(text) > room) --size;
-  }
-  font.setPixelSize(size);
-  if (label->font() != font) label->setFont(font);
-  label->setText(text);
 }
 
 QPixmap busyPixmap() {

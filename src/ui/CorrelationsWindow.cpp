@@ -39,8 +39,12 @@ CorrelationsWindow::CorrelationsWindow(QWidget* owner) : QWidget(owner, Qt::Wind
   negativeHeading_->setGeometry(3, 102, 366, 20);
   negativeList_ = list(this, "#C06000");
   negativeList_->setGeometry(3, 124, 366, 70);
+  // The note takes what is left under the lists: room for two lines, so the
+  // English one wraps instead of being cut off.
   note_ = new QLabel(this);
-  note_->setGeometry(5, 198, 366, 20);
+  note_->setGeometry(5, 198, 366, 250 - 198 - 2);
+  note_->setWordWrap(true);
+  note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   note_->setStyleSheet("color: #606060; background: transparent;");
 }
 

@@ -22,6 +22,7 @@ class CorrelationsWindow : public QWidget {
   QLabel& negativeHeading() { return *negativeHeading_; }
   QPlainTextEdit& positiveList() { return *positiveList_; }
   QPlainTextEdit& negativeList() { return *negativeList_; }
+  QLabel& note() { return *note_; }
 
  signals:
   void closedByUser();

@@ -30,11 +30,11 @@ const QColor kSeries = toQColor(0x2B62A8);
 const QColor kText = toQColor(0x202020);
 const QColor kMutedText = toQColor(0x505050);
 
-// The named face first; the CJK face catches both a missing Latin face and
-// Chinese text, so every text of the chart comes from one consistent family.
+// The face as the texts name it; its stand-in (ui/Fonts) is a Latin face in
+// English, so an English chart needs no CJK font, and the CJK face in Chinese.
 QFont makeFont(const QString& face, int pointSize, bool bold) {
   QFont font;
-  font.setFamilies({face, QStringLiteral("Noto Sans CJK SC")});
+  font.setFamily(face);
   font.setPointSize(std::max(1, pointSize));
   font.setBold(bold);
   return font;

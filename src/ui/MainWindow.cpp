@@ -19,6 +19,7 @@
 
 #include "analysis/ChartGeometry.h"
 #include "analysis/Charts.h"
+#include "app/AccessibleNames.h"
 #include "app/StartUp.h"
 #include "app/Themes.h"
 #include "document/Autosave.h"
@@ -29,12 +30,14 @@
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
 #include "sheet/Regions.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CommandDispatch.h"
 #include "ui/Controls.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
 #include "ui/FeedbackWindow.h"
+#include "ui/Fonts.h"
 #include "ui/MemoWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/QtConvert.h"
@@ -49,6 +52,8 @@ namespace vlq::ui {
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
+  installFaceStandIns();
+  installAccessibleRoles();
   bench_ = std::make_unique<Workbench>(*this, settings);
   bench_->setAutosaveTimer(autosaveTimer_);
   buildControls();
@@ -95,7 +100,7 @@ void MainWindow::buildControls() {
   cellPosition_->setFocusPolicy(Qt::NoFocus);
 
   for (int n = 1; n <= 8; ++n) {
-    highlightLines_[n] = new QWidget(client_);
+    highlightLines_[n] = new QFrame(client_);  // a decoration to screen readers
     highlightLines_[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
     highlightLines_[n]->setAutoFillBackground(true);
     highlightLines_[n]->hide();
@@ -121,7 +126,11 @@ void MainWindow::placeControls() {
   metrics.statusBarHeight = statusBar()->sizeHint().height();
   layout_ = computeMainLayout(metrics);
 
+  // A window manager frames the window outside its geometry: only maximised
+  // placement puts the whole frame, title bar and close box included, on the
+  // screen. Without one the window itself covers the available area.
   setGeometry(available);
+  setWindowState(windowState() | Qt::WindowMaximized);
   const MainLayout& l = layout_;
   topSeparator_->setGeometry(toQRect(l.topSeparator));
   leftFrameLine_->setGeometry(toQRect(l.leftFrameLine));
@@ -141,8 +150,8 @@ void MainWindow::placeControls() {
     labels_[k]->setGeometry(
         toQRect(captionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
   }
-  statusPanes_->setWidths(l.statusPaneWidth);
   bench_->lines.setGeometry(l.grid.left, l.grid.top, l.unitWidth, l.rowHeight);
+  statusPanes_->place(l.window.width);
 }
 
 void MainWindow::connectSignals() {
@@ -317,6 +326,8 @@ void MainWindow::showLabels() {
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     labels_[k]->showLabel(bench_->labels[k]);
     labels_[k]->setFontFace(face);
+    const QString name = toQt(captionLabelName(*bench_, k));
+    if (labels_[k]->accessibleName() != name) labels_[k]->setAccessibleName(name);
   }
 }
 
@@ -356,8 +367,13 @@ void MainWindow::showCharts() {
 void MainWindow::showLanguage() {
   const Workbench& b = *bench_;
   menus_->retranslate(b.language());
+  keepMenuBarHeight(*menuBar(), b.menus.theme);
   pens_->showLanguage(b);
   toolbar_->showLanguage(b);
+  sheetView_->setAccessibleName(toQt(b.tr(TextId::AccessibleSheet)));
+  roofCanvas_->setAccessibleName(toQt(b.tr(TextId::AccessibleRoof)));
+  cellPosition_->setAccessibleName(toQt(b.tr(TextId::AccessibleCellPosition)));
+  busyPicture_->setAccessibleName(toQt(b.tr(TextId::AccessibleBusy)));
 }
 
 void MainWindow::showHighlightLines() {

@@ -2,12 +2,57 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include "app/Workbench.h"
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
+
+namespace {
+
+// A legend: its text on white, then a band that glows in the pen's colour.
+// The band starts where the text ends, so a longer text (English) never runs
+// into it; it only gets shorter.
+class PenLegend : public QLabel {
+ public:
+  PenLegend(const QColor& colour, QWidget* parent) : QLabel(parent), colour_(colour) {
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+  }
+
+  // Where the band begins, in the legend's own coordinates.
+  int bandLeft() const { return contentsRect().left() + fontMetrics().horizontalAdvance(text()) + kGap; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    {
+      QPainter painter(this);
+      painter.fillRect(rect(), Qt::white);
+      const QRect band(bandLeft(), 0, width() - bandLeft(), height());
+      if (band.width() > 0) {
+        QLinearGradient gradient(band.topLeft(), band.topRight());
+        gradient.setColorAt(0, Qt::white);
+        gradient.setColorAt(0.5, colour_);
+        gradient.setColorAt(1, Qt::white);
+        painter.fillRect(band, gradient);
+      }
+    }
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  static constexpr int kGap = 4;
+  QColor colour_;
+};
+
+}  // namespace
 
 PenPanel::PenPanel(QWidget* parent) : QObject(parent) {
   const QColor swatch[] = {QColor(0x00, 0x00, 0x80), QColor(0xC0, 0x60, 0x00), QColor()};
@@ -15,17 +60,11 @@ PenPanel::PenPanel(QWidget* parent) : QObject(parent) {
   for (int i = 0; i < 3; ++i) {
     boxes_[i] = new QCheckBox(parent);
     connect(boxes_[i], &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
-    swatches_[i] = new QLabel(parent);
+    swatches_[i] = new QFrame(parent);  // a decoration to screen readers; the box carries the name
     swatches_[i]->setStyleSheet(swatch[i].isValid()
                                     ? QString("background: %1; border: 1px solid #606060;").arg(swatch[i].name())
                                     : QString("background: transparent; border: 1px solid #606060;"));
-    legends_[i] = new QLabel(parent);
-    legends_[i]->setStyleSheet(
-        // White under the text, the pen's colour glowing at the right end.
-        QString("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0.72 white, stop:0.88 %1, stop:1 white);"
-                "color: black;")
-            .arg(legend[i].name()));
-    legends_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    legends_[i] = new PenLegend(legend[i], parent);
   }
 }
 
@@ -39,16 +78,21 @@ void PenPanel::place(const int (&rowTops)[3]) {
 
 void PenPanel::showLanguage(const Workbench& b) {
   const TextId legends[] = {TextId::PenPositive, TextId::PenNegative, TextId::PenClear};
-  for (int i = 0; i < 3; ++i) legends_[i]->setText(toQt(b.tr(legends[i])));
+  for (int i = 0; i < 3; ++i) {
+    const QString legend = toQt(b.tr(legends[i]));
+    legends_[i]->setText(legend);
+    boxes_[i]->setAccessibleName(legend.trimmed());
+  }
 }
 
 void PenPanel::showPens(const Workbench& b) {
   const QString face = toQt(b.tr(TextId::UiFace));
   for (int box = 1; box <= 3; ++box) {
-    boxes_[box - 1]->setChecked(b.roof.IsChecked(box));
-    QFont font(face);
-    font.setPointSize(b.roof.IsChecked(box) ? 9 : 8);
-    legends_[box - 1]->setFont(font);
+    const bool chosen = b.roof.IsChecked(box);
+    boxes_[box - 1]->setChecked(chosen);
+    QFont font = uiFont(face);
+    font.setPixelSize(chosen ? kChosenPixelSize : kPixelSize);
+    if (legends_[box - 1]->font() != font) legends_[box - 1]->setFont(font);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QWidget;
 
@@ -18,6 +19,10 @@ class PenPanel : public QObject {
   Q_OBJECT
 
  public:
+  // Legend sizes: legible, and the chosen pen's legend a little larger.
+  static constexpr int kPixelSize = 12;
+  static constexpr int kChosenPixelSize = 13;
+
   explicit PenPanel(QWidget* parent);
 
   QCheckBox& box(int box) { return *boxes_[box - 1]; }  // 1..3
@@ -34,7 +39,7 @@ class PenPanel : public QObject {
 
  private:
   std::array<QCheckBox*, 3> boxes_{};
-  std::array<QLabel*, 3> swatches_{};
+  std::array<QFrame*, 3> swatches_{};
   std::array<QLabel*, 3> legends_{};
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The four panes of the status bar: fixed widths, texts shrunk to fit.
+// The four panes of the status bar, side by side across its whole width.
 
 #include <QObject>
 #include <array>
@@ -14,13 +14,23 @@ class StatusPanes : public QObject {
   Q_OBJECT
 
  public:
+  // Pixel size of the pane texts: legible, and the clock fits its 120 px.
+  static constexpr int kTextPixelSize = 12;
+
   explicit StatusPanes(QStatusBar& bar);
 
   QLabel& pane(int pane) { return *panes_[pane]; }
-  void setWidths(const int (&widths)[4]);
   void setText(int pane, const std::string& text);
+  // Places the panes across `width`: the screen's at start-up, then the bar's
+  // own whenever it is resized (a framed window is a little narrower).
+  void place(int width);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+
+  QStatusBar& bar_;
   std::array<QLabel*, 4> panes_{};
 };
 

@@ -4,27 +4,26 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 
 #include "app/MainLayout.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
+#include "ui/ToolbarIcons.h"
 
 namespace vlq::ui {
 
 ToolbarStrip::ToolbarStrip(QWidget* parent) : QObject(parent) {
-  const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_DialogOpenButton,
-                                          QStyle::SP_DialogSaveButton, QStyle::SP_ArrowForward,
-                                          QStyle::SP_ArrowBack};
   for (int b = kNewButton; b <= kUndoButton; ++b) {
     auto* button = new QToolButton(parent);
-    button->setIcon(parent->style()->standardIcon(icons[b - 1]));
+    button->setIcon(toolbarIcon(b));
     button->setAutoRaise(true);
-    button->setIconSize(QSize(18, 18));
+    button->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
     connect(button, &QToolButton::clicked, this, [this, b] { emit clicked(b); });
     buttons_[b] = button;
   }
@@ -36,6 +35,7 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QObject(parent) {
   intervalBox_->setMouseTracking(true);
   intervalBox_->installEventFilter(this);
   connect(intervalBox_, &QLineEdit::textEdited, this, &ToolbarStrip::intervalEdited);
+  caption_->setBuddy(intervalBox_);  // the box is named by the caption
   shortLine_ = makeLine(parent, false);
   underline_ = makeLine(parent, true);
 }
@@ -43,15 +43,17 @@ ToolbarStrip::ToolbarStrip(QWidget* parent) : QObject(parent) {
 void ToolbarStrip::place(const Rect& toolbar) {
   for (int b = kNewButton; b <= kUndoButton; ++b)
     buttons_[b]->setGeometry(toolbar.left + (b - 1) * 25, toolbar.top, 24, 22);
+  // On a narrow screen the roof's canvas starts left of the interval box; its
+  // corner there is empty, and the row must stay reachable above it.
+  for (QWidget* w : std::initializer_list<QWidget*>{caption_, intervalBox_, shortLine_, underline_}) w->raise();
+  for (int b = kNewButton; b <= kUndoButton; ++b) buttons_[b]->raise();
 }
 
 void ToolbarStrip::show(const Workbench& b) {
-  const ToolbarRow row = computeToolbarRow(b.isEnglish());
-  caption_->setGeometry(toQRect(row.caption));
-  setFittedText(caption_, toQt(b.tr(TextId::AutosaveCaption)));
-  intervalBox_->setGeometry(toQRect(row.intervalBox));
-  shortLine_->setGeometry(toQRect(row.shortLine));
-  underline_->setGeometry(toQRect(row.underline));
+  caption_->setGeometry(toQRect(row_.caption));
+  intervalBox_->setGeometry(toQRect(row_.intervalBox));
+  shortLine_->setGeometry(toQRect(row_.shortLine));
+  underline_->setGeometry(toQRect(row_.underline));
   const bool shown = b.menus.showToolbar;
   for (QWidget* w : std::initializer_list<QWidget*>{caption_, intervalBox_, shortLine_, underline_})
     w->setVisible(shown);
@@ -78,6 +80,15 @@ bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ToolbarStrip::showLanguage(const Workbench& b) { caption_->setFont(QFont(toQt(b.tr(TextId::UiFace)))); }
+void ToolbarStrip::showLanguage(const Workbench& b) {
+  QFont font = uiFont(toQt(b.tr(TextId::UiFace)));
+  font.setPixelSize(kCaptionPixelSize);
+  caption_->setFont(font);
+  caption_->setText(toQt(b.tr(TextId::AutosaveCaption)));
+  // The caption keeps a legible size and takes the width its text needs; the
+  // interval box and the lines after it move along.
+  const int textWidth = QFontMetrics(font).horizontalAdvance(caption_->text()) + 2 * caption_->margin() + 2;
+  row_ = computeToolbarRow(b.isEnglish(), textWidth);
+}
 
 }  // namespace vlq::ui

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <array>
 
+#include "app/MainLayout.h"
 #include "app/Workbench.h"
 
 class QFrame;
@@ -19,16 +20,20 @@ class ToolbarStrip : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr int kCaptionPixelSize = 12;
+
   explicit ToolbarStrip(QWidget* parent);
 
   QToolButton& button(int button) { return *buttons_[button]; }
   QLabel& autosaveCaption() { return *caption_; }
   QLineEdit& autosaveBox() { return *intervalBox_; }
 
-  // The buttons at the top-left of the toolbar area.
+  // The buttons at the top-left of the toolbar area; the row is kept above
+  // whatever was placed before it.
   void place(const Rect& toolbar);
-  // Places, texts, tips, enabled states and visibility from the workbench.
+  // Places, tips, enabled states and visibility from the workbench.
   void show(const Workbench& bench);
+  // The autosave caption in the language, and the row's places that follow it.
   void showLanguage(const Workbench& bench);
 
  signals:
@@ -48,6 +53,7 @@ class ToolbarStrip : public QObject {
   QLineEdit* intervalBox_ = nullptr;
   QFrame* shortLine_ = nullptr;
   QFrame* underline_ = nullptr;
+  ToolbarRow row_;  // follows the caption's text
 };
 
 }  // namespace vlq::ui

@@ -1,10 +1,14 @@
 #include "ui/WindowTheme.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QMenuBar>
 #include <QPalette>
 #include <QStyle>
-#include <QWidget>
 #include <QStyleFactory>
+
+#include <algorithm>
 
 namespace vlq::ui {
 
@@ -34,9 +38,47 @@ Scheme schemeOf(Theme theme) {
           QColor(0xA0, 0xA0, 0xA0)};
 }
 
+constexpr int kItemPadding = 3;  // above and below a caption
+
+// The menu styles: flat bars with a tinted hover in the theme's colours; the
+// item padding comes from keepMenuBarHeight().
+QString menuStyle(Theme theme, int paddingTop, int paddingBottom) {
+  const QString items = QStringLiteral("QMenuBar::item { padding: %1px 9px %2px 9px; background: transparent; }")
+                            .arg(paddingTop)
+                            .arg(paddingBottom);
+  if (theme == Theme::None) return items;
+  const Scheme s = schemeOf(theme);
+  return QStringLiteral(
+             "QMenuBar { background: %1; border-bottom: 1px solid %4; }"
+             "QMenuBar::item:selected { background: %2; color: white; }"
+             "QMenu { background: %3; border: 1px solid %4; padding: 2px; }"
+             "QMenu::item { padding: 4px 24px 4px 24px; }"
+             "QMenu::item:selected { background: %2; color: white; }"
+             "QMenu::item:disabled { color: #9a9a9a; }"
+             "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
+             .arg(s.button.name(), s.highlight.name(), s.menuGround.name(), s.menuBorder.name()) +
+         items;
+}
+
 }  // namespace
 
-void applyWindowTheme(Theme theme, QWidget* menuBar) {
+void keepMenuBarHeight(QMenuBar& menuBar, Theme theme) {
+  // The bar's own face alone gives the line height; measuring the captions
+  // themselves loads only the faces they are drawn with anyway.
+  const QFontMetrics metrics = menuBar.fontMetrics();
+  int tallest = metrics.height();
+  for (const QAction* action : menuBar.actions()) {
+    if (action->isVisible() && !action->text().isEmpty())
+      tallest = std::max(tallest, metrics.size(Qt::TextShowMnemonic, action->text()).height());
+  }
+  const int surplus = tallest - metrics.height();
+  const int top = std::max(0, kItemPadding - surplus / 2);
+  const int bottom = std::max(0, kItemPadding - (surplus - surplus / 2));
+  const QString style = menuStyle(theme, top, bottom);
+  if (menuBar.styleSheet() != style) menuBar.setStyleSheet(style);
+}
+
+void applyWindowTheme(Theme theme, QMenuBar* menuBar) {
   if (theme == Theme::None) return;
   if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0) {
     if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
@@ -52,19 +94,7 @@ void applyWindowTheme(Theme theme, QWidget* menuBar) {
   palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
   palette.setColor(QPalette::ToolTipText, Qt::black);
   QApplication::setPalette(palette);
-
-  // The menu styles: flat bars with a tinted hover in the theme's colours.
-  const QString menu = QStringLiteral(
-                           "QMenuBar { background: %1; border-bottom: 1px solid %4; }"
-                           "QMenuBar::item { padding: 3px 9px; background: transparent; }"
-                           "QMenuBar::item:selected { background: %2; color: white; }"
-                           "QMenu { background: %3; border: 1px solid %4; padding: 2px; }"
-                           "QMenu::item { padding: 4px 24px 4px 24px; }"
-                           "QMenu::item:selected { background: %2; color: white; }"
-                           "QMenu::item:disabled { color: #9a9a9a; }"
-                           "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
-                           .arg(s.button.name(), s.highlight.name(), s.menuGround.name(), s.menuBorder.name());
-  if (menuBar) menuBar->setStyleSheet(menu);
+  if (menuBar) keepMenuBarHeight(*menuBar, theme);
 }
 
 }  // namespace vlq::ui

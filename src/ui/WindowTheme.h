@@ -4,12 +4,19 @@
 
 #include "app/Workbench.h"
 
-class QWidget;
+class QMenuBar;
 
 namespace vlq::ui {
 
 // Applies the window colour scheme of `theme` to the whole application and its
-// menu style to `menuBar` and the menus it holds. Theme::None leaves the look as it is.
-void applyWindowTheme(Theme theme, QWidget* menuBar);
+// menu style to `menuBar` and the menus it holds. Theme::None leaves the
+// colours as they are.
+void applyWindowTheme(Theme theme, QMenuBar* menuBar);
+
+// Captions whose glyphs come from a taller fallback face (Chinese ones) would
+// make the menu bar taller and move the whole window at a language switch.
+// Their items get that much less padding, so the bar keeps the height of a
+// line of its own face. Run after the captions or the theme change.
+void keepMenuBarHeight(QMenuBar& menuBar, Theme theme);
 
 }  // namespace vlq::ui

@@ -202,8 +202,8 @@ class MainWindowTest : public QObject {
     w.show();
     QTest::mouseClick(&w.penBox(1), Qt::LeftButton);
     QVERIFY(w.penBox(1).isChecked());
-    QCOMPARE(w.penLegend(1).font().pointSize(), 9);
-    QCOMPARE(w.penLegend(2).font().pointSize(), 8);
+    QCOMPARE(w.penLegend(1).font().pixelSize(), 13);  // the chosen pen stands out, all stay legible
+    QCOMPARE(w.penLegend(2).font().pixelSize(), 12);
     ui::CorrelationMarkWidget& mark = w.roofCanvas().mark(MarkIndex(2, 4));
     QVERIFY(mark.isVisible());
     QTest::mouseClick(&mark, Qt::LeftButton);

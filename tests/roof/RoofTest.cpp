@@ -137,12 +137,29 @@ TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
   EXPECT_EQ(r.shell.messages[0].icon, MessageIcon::Information);
 }
 
+// A requirement without a name is named by its number alone.
 TEST(Pairs, MarksDescribeThemselves) {
-  RoofBench r;
-  r.bench.roof.SetState(MarkIndex(1, 2), CorrelationState::Negative);
-  EXPECT_EQ(markDescription(r.bench, 1), "Technical requirements 1 \"T1\" and 2 \"T2\": Negative correlation");
-  switchLanguage(r.bench, Language::Chinese);
-  EXPECT_EQ(markDescription(r.bench, 190), "技术需求 1「T1」与 20「」：无相关性");
+  const struct {
+    Language language;
+    const char* name1;
+    const char* name20;
+    const char* description;
+  } cases[] = {
+      {Language::English, "T1", "T20", "Technical requirements 1 \"T1\" and 20 \"T20\": Negative correlation"},
+      {Language::English, "T1", "", "Technical requirements 1 \"T1\" and 20: Negative correlation"},
+      {Language::English, "", "", "Technical requirements 1 and 20: Negative correlation"},
+      {Language::English, "50%2", "", "Technical requirements 1 \"50%2\" and 20: Negative correlation"},
+      {Language::Chinese, "T1", "", "技术需求 1「T1」 与 20：负相关"},
+      {Language::Chinese, "", "", "技术需求 1 与 20：负相关"},
+  };
+  for (const auto& c : cases) {
+    RoofBench r;
+    switchLanguage(r.bench, c.language);
+    r.bench.labels[2].caption = c.name1;
+    r.bench.labels[21].caption = c.name20;
+    r.bench.roof.SetState(MarkIndex(1, 20), CorrelationState::Negative);
+    EXPECT_EQ(markDescription(r.bench, MarkIndex(1, 20)), c.description);
+  }
 }
 
 TEST(Overview, ListsInTableOrderWithCounts) {

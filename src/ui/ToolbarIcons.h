@@ -1,0 +1,15 @@
+#pragma once
+// The five toolbar pictures, drawn with QPainter: one consistent set with no
+// image files and so no image plugins to load at start-up. Each has its own
+// disabled picture, grey and faint, that no one mistakes for an enabled one.
+
+#include <QIcon>
+
+namespace vlq::ui {
+
+inline constexpr int kToolbarIconSize = 18;
+
+// The picture of toolbar button 1..5 (New, Open, Save, Redo, Undo).
+QIcon toolbarIcon(int button);
+
+}  // namespace vlq::ui
