@@ -1,12 +1,20 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace vlq::ui {
 
 void installFaceStandIns() {
-  // Liberation Sans has Arial's metrics (fonts-liberation2); the CJK face
-  // carries Latin glyphs too, so Chinese texts come from one family.
+  // Liberation Sans has Arial's metrics (fonts-liberation2); the few
+  // full-width forms of the English texts come from a small font cut from the
+  // CJK face at build time. The CJK face carries Latin glyphs too, so
+  // Chinese texts come from one family.
   static const bool installed = [] {
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    const int fullwidth = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorFullwidth.otf"));
+    QStringList latin{QStringLiteral("Liberation Sans")};
+    if (fullwidth >= 0) latin += QFontDatabase::applicationFontFamilies(fullwidth);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), latin);
     QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC"));
     return true;
   }();

@@ -52,6 +52,7 @@ namespace vlq::ui {
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
+  installProgramStyle();
   installFaceStandIns();
   installAccessibleRoles();
   bench_ = std::make_unique<Workbench>(*this, settings);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <utility>
 
 #include "app/Workbench.h"
 
@@ -120,7 +121,29 @@ QPixmap draw(int button, const Inks& ink, qreal scale) {
   return pixmap;
 }
 
+void drawOverflow(QPainter& p, const Inks& ink) {
+  p.setPen(QPen(ink.outline, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (qreal x : {4.5, 9.5}) p.drawPolyline(QPolygonF({QPointF(x, 5), QPointF(x + 4, 9), QPointF(x, 13)}));
+}
+
 }  // namespace
+
+QIcon overflowIcon() {
+  QIcon icon;
+  for (qreal scale : {1.0, 2.0}) {
+    for (const auto& [ink, mode] : {std::pair{&kEnabled, QIcon::Normal}, std::pair{&kDisabled, QIcon::Disabled}}) {
+      QPixmap pixmap(QSize(kToolbarIconSize, kToolbarIconSize) * scale);
+      pixmap.setDevicePixelRatio(scale);
+      pixmap.fill(Qt::transparent);
+      QPainter p(&pixmap);
+      p.setRenderHint(QPainter::Antialiasing);
+      drawOverflow(p, *ink);
+      p.end();
+      icon.addPixmap(pixmap, mode);
+    }
+  }
+  return icon;
+}
 
 QIcon toolbarIcon(int button) {
   QIcon icon;

@@ -12,4 +12,7 @@ inline constexpr int kToolbarIconSize = 18;
 // The picture of toolbar button 1..5 (New, Open, Save, Redo, Undo).
 QIcon toolbarIcon(int button);
 
+// The chevron of a bar too narrow for its items (the menu bar's overflow button).
+QIcon overflowIcon();
+
 }  // namespace vlq::ui

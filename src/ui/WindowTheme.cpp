@@ -5,14 +5,27 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include <algorithm>
 
+#include "ui/ToolbarIcons.h"
+
 namespace vlq::ui {
 
 namespace {
+
+class ProgramStyle : public QProxyStyle {
+ public:
+  ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override {
+    if (picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
+      return overflowIcon();
+    return QProxyStyle::standardIcon(picture, option, widget);
+  }
+};
 
 struct Scheme {
   QColor window;      // window and panel ground
@@ -78,11 +91,13 @@ void keepMenuBarHeight(QMenuBar& menuBar, Theme theme) {
   if (menuBar.styleSheet() != style) menuBar.setStyleSheet(style);
 }
 
+void installProgramStyle() {
+  if (!dynamic_cast<ProgramStyle*>(QApplication::style())) QApplication::setStyle(new ProgramStyle);
+}
+
 void applyWindowTheme(Theme theme, QMenuBar* menuBar) {
   if (theme == Theme::None) return;
-  if (QApplication::style()->name().compare("fusion", Qt::CaseInsensitive) != 0) {
-    if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
-  }
+  installProgramStyle();
   const Scheme s = schemeOf(theme);
   QPalette palette = QApplication::style()->standardPalette();
   palette.setColor(QPalette::Window, s.window);

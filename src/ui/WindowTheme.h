@@ -8,6 +8,11 @@ class QMenuBar;
 
 namespace vlq::ui {
 
+// The application's style: Fusion, with the standard pictures that the main
+// window shows from the start drawn in code. Qt's own come as PNG files whose
+// reading probes (and loads) every image plugin. Installed once.
+void installProgramStyle();
+
 // Applies the window colour scheme of `theme` to the whole application and its
 // menu style to `menuBar` and the menus it holds. Theme::None leaves the
 // colours as they are.

@@ -1,0 +1,64 @@
+// What an English start-up loads and writes, seen from a fresh process: no
+// CJK font file, no image plugin, and no settings write when nothing changed.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "app/Clock.h"
+#include "app/SettingsFile.h"
+#include "ui/MainWindow.h"
+
+using namespace vlq;
+
+namespace {
+
+// The files this process has mapped whose path contains `part`.
+QStringList mappedFiles(const QString& part) {
+  std::ifstream maps("/proc/self/maps");
+  QStringList found;
+  for (std::string line; std::getline(maps, line);) {
+    const QString text = QString::fromStdString(line);
+    const int slash = text.indexOf('/');
+    if (slash >= 0 && text.mid(slash).contains(part, Qt::CaseInsensitive) && !found.contains(text.mid(slash)))
+      found << text.mid(slash);
+  }
+  return found;
+}
+
+ino_t inodeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
+
+class StartupCostTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void englishStartLoadsOnlyWhatItShows() {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("config.ini").toStdString();
+    std::ofstream(path, std::ios::binary) << "[Settings]\r\nLan=EN\r\nTheme=3\r\n";
+    const ino_t before = inodeOf(path);
+
+    SettingsFile settings(path);
+    ui::MainWindow window(settings, Clock::system().tick());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();  // every visible control painted once; grab() would also lay out the closed menus
+    QCoreApplication::processEvents();
+
+    QCOMPARE(mappedFiles("CJK"), QStringList());
+    QCOMPARE(mappedFiles("/imageformats/"), QStringList());
+    QCOMPARE(mappedFiles("/iconengines/"), QStringList());
+    QCOMPARE(inodeOf(path), before);  // a save would have renamed a new file over it
+  }
+};
+
+QTEST_MAIN(StartupCostTest)
+#include "StartupCostTest.moc"
