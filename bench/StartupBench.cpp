@@ -1,5 +1,6 @@
-// Process start to the first painted main window: the editor against a bare
-// Qt window with a table of the same size. Both run as child processes.
+// Process start to the first painted main window: the editor, in English and
+// in Chinese, against a bare Qt window with a table of the same size. All run
+// as child processes.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 extern char** environ;
@@ -40,10 +42,25 @@ void RunProbe(benchmark::State& state, const char* name) {
   }
 }
 
-void BM_EditorFirstPaint(benchmark::State& state) { RunProbe(state, "velquor_startup_probe"); }
+// The settings file the editor's probe starts with (see EditorStartupProbe.cpp).
+void StoreLanguage(const char* language) {
+  const char* folder = std::getenv("TMPDIR");
+  std::ofstream(std::string(folder && *folder ? folder : "/tmp") + "/velquor-startup-probe.ini", std::ios::binary)
+      << "[Settings]\r\nLan=" << language << "\r\nTheme=3\r\n";
+}
+
+void BM_EditorFirstPaintEnglish(benchmark::State& state) {
+  StoreLanguage("EN");
+  RunProbe(state, "velquor_startup_probe");
+}
+void BM_EditorFirstPaintChinese(benchmark::State& state) {
+  StoreLanguage("CN");
+  RunProbe(state, "velquor_startup_probe");
+}
 void BM_BareTableWindowFirstPaint(benchmark::State& state) { RunProbe(state, "bare_window_probe"); }
 
-BENCHMARK(BM_EditorFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_EditorFirstPaintEnglish)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_EditorFirstPaintChinese)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_BareTableWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
