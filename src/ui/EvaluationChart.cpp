@@ -31,7 +31,7 @@ const QColor kText = toQColor(0x202020);
 const QColor kMutedText = toQColor(0x505050);
 
 // The face as the texts name it; its stand-in (ui/Fonts) is a Latin face in
-// English, so an English chart needs no CJK font, and the CJK face in Chinese.
+// English, so an English chart needs no CJK font.
 QFont makeFont(const QString& face, int pointSize, bool bold) {
   QFont font;
   font.setFamily(face);

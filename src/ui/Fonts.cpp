@@ -8,14 +8,14 @@ namespace vlq::ui {
 void installFaceStandIns() {
   // Liberation Sans has Arial's metrics (fonts-liberation2); the few
   // full-width forms of the English texts come from a small font cut from the
-  // CJK face at build time. The CJK face carries Latin glyphs too, so
-  // Chinese texts come from one family.
+  // CJK face at build time. "宋体" is left to fontconfig: its Latin face with
+  // the CJK face for the Chinese glyphs costs 4.5 MB less than drawing the
+  // Latin text from the CJK face too.
   static const bool installed = [] {
     const int fullwidth = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorFullwidth.otf"));
     QStringList latin{QStringLiteral("Liberation Sans")};
     if (fullwidth >= 0) latin += QFontDatabase::applicationFontFamilies(fullwidth);
     QFont::insertSubstitutions(QStringLiteral("Arial"), latin);
-    QFont::insertSubstitution(QStringLiteral("宋体"), QStringLiteral("Noto Sans CJK SC"));
     return true;
   }();
   (void)installed;

@@ -1,8 +1,9 @@
 #pragma once
 // The faces the program asks for by name, "Arial" for English and "宋体" for
-// Chinese, are not on a Debian desktop. Each stands for a font that is; the
-// pairs live here once. Without them an English text would fall back to the
-// large CJK face, and a Chinese one would mix two families.
+// Chinese, are not on a Debian desktop. "Arial" stands for Liberation Sans
+// and a small compiled-in font of full-width forms; without them an English
+// text would fall back to the large CJK face. "宋体" resolves through
+// fontconfig to the default Latin face with the CJK face for Chinese glyphs.
 
 #include <QFont>
 #include <QString>
