@@ -14,7 +14,10 @@ QFrame* makeLine(QWidget* parent, bool horizontal) {
   line->setFrameShape(horizontal ? QFrame::HLine : QFrame::VLine);
   line->setFrameShadow(QFrame::Plain);
   line->setLineWidth(1);
-  line->setStyleSheet("color: #A0A0A0;");
+  // A palette, not a style sheet: a sheet per line costs a style of its own at start-up.
+  QPalette palette = line->palette();
+  palette.setColor(QPalette::WindowText, QColor(0xA0, 0xA0, 0xA0));
+  line->setPalette(palette);
   return line;
 }
 

@@ -61,9 +61,14 @@ PenPanel::PenPanel(QWidget* parent) : QObject(parent) {
     boxes_[i] = new QCheckBox(parent);
     connect(boxes_[i], &QCheckBox::clicked, this, [this, i](bool checked) { emit clicked(i + 1, checked); });
     swatches_[i] = new QFrame(parent);  // a decoration to screen readers; the box carries the name
-    swatches_[i]->setStyleSheet(swatch[i].isValid()
-                                    ? QString("background: %1; border: 1px solid #606060;").arg(swatch[i].name())
-                                    : QString("background: transparent; border: 1px solid #606060;"));
+    swatches_[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette palette = swatches_[i]->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
+    if (swatch[i].isValid()) {
+      palette.setColor(QPalette::Window, swatch[i]);
+      swatches_[i]->setAutoFillBackground(true);
+    }
+    swatches_[i]->setPalette(palette);
     legends_[i] = new PenLegend(legend[i], parent);
   }
 }
