@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -48,7 +49,7 @@ class WindowManagerTest : public QObject {
     settings_.values = {{"Lan", language.toStdString()}};
     MainWindow w(settings_, Clock::system().tick());
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));  // a busy machine may take a while
     // The window manager frames the window and maximises it.
     QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry() != w.geometry() && w.isMaximized(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(w.frameGeometry(), w.screen()->availableGeometry(), 10000);
@@ -81,6 +82,7 @@ namespace {
 
 // Xvfb on the first free display from :150 on, and openbox on it.
 struct WindowSystem {
+  QTemporaryDir folder;
   QProcess server;
   QProcess manager;
   QString display;
@@ -109,8 +111,16 @@ struct WindowSystem {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", display);
     manager.setProcessEnvironment(environment);
-    manager.start(openbox, {});
-    return manager.waitForStarted();
+    // A window mapped while openbox is still taking over the screen may never
+    // be exposed: wait until openbox runs its start-up command.
+    const QString ready = folder.filePath("openbox-ready");
+    manager.start(openbox, {"--startup", "touch " + ready});
+    if (!manager.waitForStarted()) return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(ready) && manager.state() != QProcess::NotRunning && waited.elapsed() < 30000)
+      QThread::msleep(20);
+    return QFileInfo::exists(ready);
   }
 
   ~WindowSystem() {
