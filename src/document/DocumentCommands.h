@@ -32,8 +32,8 @@ void ResetSheet(Workbench& bench);
 std::string titleForFile(const Workbench& bench, const std::string& path);
 // Status pane 2 after a save: `label` and the time of day as hh:mm:ss.
 std::string saveTimeText(const Workbench& bench, TextId label);
-// The error box of a file that could not be written or read: `text` and the path.
-// "Failed to ...!", the path and, when known, why.
+// The error box of a file that could not be written or read: `text`, the
+// path and, when known, why.
 void showFileFailure(Workbench& bench, TextId text, const std::string& path, const std::string& reason = {});
 
 }  // namespace vlq

@@ -8,21 +8,20 @@
 #include "document/Encoding.h"
 #include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
+#include "fakes/Editor.h"
 #include "fakes/FileForms.h"
 #include "fakes/NamedPipe.h"
-#include "fakes/Editor.h"
 #include "fakes/TempFolder.h"
 
 namespace vlq {
 namespace {
 
 using namespace region;
+using test::Editor;
 using test::MakeNamedPipe;
 using test::PipeWatchdog;
-using test::Editor;
 using test::ReadBytes;
 using test::TempFolder;
-using test::TestBench;
 using test::Utf16WithMark;
 using test::WriteBytes;
 using FileAnswer = std::optional<std::string>;
