@@ -166,12 +166,12 @@ void OpenDocument(Workbench& bench) {
     Sheet::Batch batch(bench.sheet);
     // Read before anything changes, so a file that cannot be read leaves the document as it was.
     const std::optional<std::string> bytes = readFileBytes(path);
-    const bool isProject = bytes && holdsProject(*bytes);
-    if (!isProject || !ReadProjectFile(bench, path)) {
+    if (!bytes || !holdsProject(*bytes)) {
       bench.shell().setBusy(false);
-      showFileFailure(bench, TextId::OpenFailed, path, bytes && !isProject ? bench.tr(TextId::NotProjectFile) : "");
+      showFileFailure(bench, TextId::OpenFailed, path, bytes ? bench.tr(TextId::NotProjectFile) : "");
       return;
     }
+    applyProject(parseProject(*bytes), bench);
     ResetAnalysisMarks(bench);
     CloseAllCorrelationsIfOpen(bench);
     forgetHistory(bench);
