@@ -17,8 +17,6 @@ bool ValidateSheet(Workbench& bench) {
   Sheet::Batch batch(sheet);
   const std::optional<RuleFailure> failure = checkInputRegions(sheet);
   if (!failure) return true;
-  // Show the colours painted so far while the message is up.
-  sheet.flush();
   bench.message(ruleMessage(failure->rule), MessageIcon::Stop);
   const CellPos at = failure->cell;
   // Only the cell being edited has a known previous text; any other rejected

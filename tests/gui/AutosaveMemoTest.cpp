@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
 #include "ui/SheetView.h"
@@ -27,33 +28,6 @@ using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
 namespace {
-
-// Answers every message box, remembering its text: with `button` where the
-// box has it, else with its default.
-class MessageAnswerer : public QObject {
- public:
-  explicit MessageAnswerer(QMessageBox::StandardButton button = QMessageBox::Ok) : button_(button) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        owners << box->parentWidget();
-        if (QAbstractButton* chosen = box->button(button_)) {
-          chosen->click();
-        } else {
-          box->accept();
-        }
-      }
-    });
-    timer_.start(20);
-  }
-  void answer(QMessageBox::StandardButton button) { button_ = button; }
-  QStringList messages;
-  QList<QWidget*> owners;  // the window each box stood in front of
-
- private:
-  QMessageBox::StandardButton button_;
-  QTimer timer_;
-};
 
 std::string readFile(const QString& path) {
   std::ifstream in(path.toStdString(), std::ios::binary);
@@ -91,10 +65,10 @@ class AutosaveMemoTest : public QObject {
     return *window_;
   }
   // The document saved into `name` through Save as.
-  QString saveAs(MessageAnswerer& answerer, const QString& name) {
+  QString saveAs(test::MessageBoxAnswerer& answerer, const QString& name) {
     chosen_ = folder_.filePath(name);
     window_->run(Command::SaveAs);
-    answerer.messages.clear();
+    answerer.texts.clear();
     answerer.owners.clear();
     return chosen_;
   }
@@ -107,7 +81,7 @@ class AutosaveMemoTest : public QObject {
  private slots:
   void memoWindowTypesSavesAndReadsBack() {
     MainWindow& w = start();
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
     QVERIFY(w.menus().action(Command::Memo)->isEnabled());
     type(7, 0, "need");
     const QString path = saveAs(answerer, "项目 memo.vlq");
@@ -133,7 +107,7 @@ class AutosaveMemoTest : public QObject {
     QTest::keyClick(&memo->memoBox(), Qt::Key_Return);
     QTest::keyClicks(&memo->memoBox(), "second #hhf");
     QTest::mouseClick(&memo->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(answerer.messages, QStringList{"The memo was saved successfully!"});
+    QTRY_COMPARE(answerer.texts, QStringList{"The memo was saved successfully!"});
     // The box stands in front of the memo window, which stays in front of the main window.
     QCOMPARE(answerer.owners, QList<QWidget*>{memo});
     QVERIFY(readFile(path).ends_with("\r\n[Memo]\r\nContent=first line#hhfsecond #hhf\r\n"));
@@ -156,7 +130,7 @@ class AutosaveMemoTest : public QObject {
 
   void untitledMemoShowsTheHintAndRefuses() {
     MainWindow& w = start();
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
     w.run(Command::Memo);
     ui::MemoWindow* memo = w.memoWindow();
     QVERIFY(memo);
@@ -164,21 +138,21 @@ class AutosaveMemoTest : public QObject {
     QCOMPARE(memo->memoBox().toPlainText(),
              QString("No memo\n(Tips: please save the project first, then add a memo.)"));
     QTest::mouseClick(&memo->saveButton(), Qt::LeftButton);
-    QTRY_COMPARE(answerer.messages, QStringList{"The project wasn't save, cannot add a memo!"});
+    QTRY_COMPARE(answerer.texts, QStringList{"The project wasn't save, cannot add a memo!"});
     QVERIFY(!w.windowTitle().endsWith("*"));
   }
 
   // A memo typed and not saved: the close box asks, Cancel keeps the window.
   void closingAskedAboutATypedMemo() {
     MainWindow& w = start();
-    MessageAnswerer answerer(QMessageBox::Cancel);
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Cancel);
     const QString path = saveAs(answerer, "a.vlq");
     w.run(Command::Memo);
     ui::MemoWindow* memo = w.memoWindow();
     QTest::keyClicks(&memo->memoBox(), "typed");
     QCOMPARE(w.workbench().memo.text, std::string("typed"));
     memo->close();
-    QTRY_COMPARE(answerer.messages, QStringList{"Do you want to save the memo?\n" + path});
+    QTRY_COMPARE(answerer.texts, QStringList{"Do you want to save the memo?\n" + path});
     QVERIFY(w.memoWindow());
     QVERIFY(memo->isVisible());
     answerer.answer(QMessageBox::Yes);
@@ -189,7 +163,7 @@ class AutosaveMemoTest : public QObject {
 
   void intervalBoxOnScreen() {
     MainWindow& w = start();
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
     QLineEdit& box = w.autosaveBox();
     box.setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(&box, "5");
@@ -204,7 +178,7 @@ class AutosaveMemoTest : public QObject {
 
     // "1.5": the box at the third key; when it is gone the text is still there.
     QTest::keyClicks(&box, "1.5");
-    QTRY_COMPARE(answerer.messages, QStringList{"Please input a number: '[1-15]'"});
+    QTRY_COMPARE(answerer.texts, QStringList{"Please input a number: '[1-15]'"});
     // The window system gives the window back its activation, and the box its focus.
     QApplication::setActiveWindow(&w);
     QTRY_VERIFY(box.hasFocus());
@@ -234,7 +208,7 @@ class AutosaveMemoTest : public QObject {
     MainWindow& w = start();
     QString path;
     {
-      MessageAnswerer answerer;
+      test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
       type(7, 0, "typed");
       path = saveAs(answerer, "a.vlq");
     }
@@ -262,7 +236,7 @@ class AutosaveMemoTest : public QObject {
   // An untitled document asks for its file only when no cell is being typed.
   void untitledTickWaitsForTheCellEditor() {
     MainWindow& w = start();
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
     ui::SheetView& view = w.sheetView();
     view.setFocus();
     view.moveCurrentCell(7, 0);

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/FileForms.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/TempFolder.h"
@@ -31,24 +32,6 @@ using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
 namespace {
-
-// Answers every message box with its default button and remembers its text.
-class MessageAnswerer : public QObject {
- public:
-  MessageAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        box->accept();
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList messages;
-
- private:
-  QTimer timer_;
-};
 
 // The file "chosen" in the file dialog, and what the dialog was asked for.
 struct ScriptedChoice {
@@ -74,7 +57,7 @@ class DocumentTest : public QObject {
     const QString file = folder.filePath("房子 one.vlq");
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     ScriptedChoice choice{file, {}};
     {
       MainWindow w(settings, Clock::system().tick());
@@ -99,7 +82,7 @@ class DocumentTest : public QObject {
 
       w.run(Command::Save);  // untitled: Save as
       QCOMPARE(w.windowTitle(), "Velquor (VLQ  v3.3) - " + file);
-      QVERIFY(answerer.messages.contains("Saved successfully!"));
+      QVERIFY(answerer.texts.contains("Saved successfully!"));
       QVERIFY(w.statusPane(2).text().startsWith("Last time (Manual): "));
       QVERIFY(!w.toolButton(3).isEnabled());
     }
@@ -133,14 +116,14 @@ class DocumentTest : public QObject {
     QVERIFY(folder.isValid());
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     MainWindow w(settings, Clock::system().tick());
     ScriptedChoice choice{folder.filePath("utf16.vlq"), {}};
     w.setFileChooser(choice.chooser());
     test::WriteBytes(choice.file.toStdString(),
                      test::Utf16WithMark(u"[Velquor(VLQ)]\r\nC1=安静 quiet\r\nT1=Noise\r\n", false));
     w.run(Command::Open);
-    QVERIFY(answerer.messages.isEmpty());
+    QVERIFY(answerer.texts.isEmpty());
     const QAbstractItemModel* model = w.sheetView().model();
     QCOMPARE(model->data(model->index(7, 0)).toString(), QString("安静 quiet"));
     QCOMPARE(w.label(2).caption(), QString("Noise"));
@@ -154,8 +137,8 @@ class DocumentTest : public QObject {
       test::PipeWatchdog watchdog(pipe.toStdString());
       w.run(Command::Open);
       QVERIFY(!watchdog.waited());
-      QCOMPARE(answerer.messages.size(), 1);
-      QCOMPARE(answerer.messages.takeFirst(),
+      QCOMPARE(answerer.texts.size(), 1);
+      QCOMPARE(answerer.texts.takeFirst(),
                "Failed to open!\n" + file + (file == text ? "\nThis file is not a project file." : ""));
       QCOMPARE(model->data(model->index(7, 0)).toString(), QString("安静 quiet"));
       QCOMPARE(w.label(2).caption(), QString("Noise"));

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/TestMailServer.h"
 #include "ui/FeedbackWindow.h"
 #include "ui/MainWindow.h"
@@ -22,26 +23,6 @@ using vlq::ui::FeedbackWindow;
 using vlq::ui::MainWindow;
 
 namespace {
-
-// Answers every message box as it comes up, keeping its title and text.
-class MessageAnswerer : public QObject {
- public:
-  MessageAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        titles << box->windowTitle();
-        texts << box->text();
-        box->accept();
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList titles;
-  QStringList texts;
-
- private:
-  QTimer timer_;
-};
 
 // Types `text` as a user would: ASCII on the keyboard, the rest through an
 // input method committing the characters.
@@ -160,7 +141,7 @@ class FeedbackWindowTest : public QObject {
     useSettings(w, server.settings());
     FeedbackWindow& form = open(w);
     fill(form, "Crash 崩溃", "First line", "第二行", "user@example.test");
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
 
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -221,7 +202,7 @@ class FeedbackWindowTest : public QObject {
       useSettings(w, settings, c.wrongPassword ? std::chrono::milliseconds() : std::chrono::milliseconds(1000));
       FeedbackWindow& form = open(w);
       fill(form, "s", "a", "b", "c@x");
-      MessageAnswerer answerer;
+      test::MessageBoxAnswerer answerer;
       QTest::mouseClick(&form.sendButton(), Qt::LeftButton);
       QVERIFY2(!form.sendButton().isEnabled(), c.name);
       if (!c.wrongPassword) {
@@ -246,7 +227,7 @@ class FeedbackWindowTest : public QObject {
   void withoutMailSettingsNothingIsSent() {
     MainWindow& w = start(Command::English);
     FeedbackWindow& form = open(w);
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     QTest::mouseClick(&form.sendButton(), Qt::LeftButton);
     QTRY_COMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.front().startsWith("Feedback mail is not set up."));
@@ -269,7 +250,7 @@ class FeedbackWindowTest : public QObject {
     // Only the close can end this send within the test.
     useSettings(w, settings, std::chrono::hours(1));
     QPointer<FeedbackWindow> form(&open(w));
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     QTest::mouseClick(&form->sendButton(), Qt::LeftButton);
     QVERIFY(form->isSending());
     form->close();

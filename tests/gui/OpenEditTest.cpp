@@ -13,6 +13,7 @@
 #include <deque>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
 
@@ -21,31 +22,6 @@ using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
 namespace {
-
-// Answers message boxes from a script, in order, and remembers their texts.
-class ScriptedBoxes : public QObject {
- public:
-  explicit ScriptedBoxes(std::deque<QMessageBox::StandardButton> answers) : answers_(std::move(answers)) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      texts << box->text();
-      const QMessageBox::StandardButton answer = answers_.empty() ? QMessageBox::Ok : answers_.front();
-      if (!answers_.empty()) answers_.pop_front();
-      if (QAbstractButton* button = box->button(answer)) {
-        button->click();
-      } else {
-        box->reject();
-      }
-    });
-    timer_.start(10);
-  }
-  QStringList texts;
-
- private:
-  std::deque<QMessageBox::StandardButton> answers_;
-  QTimer timer_;
-};
 
 }  // namespace
 
@@ -90,7 +66,7 @@ class OpenEditTest : public QObject {
     for (Command command : {Command::Save, Command::SaveAs}) {
       QFile::remove(folder_.filePath("typed.vlq"));
       MainWindow& w = start();
-      ScriptedBoxes boxes({QMessageBox::Ok});
+      test::MessageBoxAnswerer boxes({QMessageBox::Ok}, QMessageBox::Ok);
       typeWithoutEnter(7, 0, "quiet");
       w.run(command);
       QVERIFY(savedFile().contains("C1=quiet"));
@@ -102,7 +78,7 @@ class OpenEditTest : public QObject {
   void newAndOpenAskAboutTheTypedText() {
     for (Command command : {Command::New, Command::Open}) {
       MainWindow& w = start();
-      ScriptedBoxes boxes({QMessageBox::Cancel});
+      test::MessageBoxAnswerer boxes({QMessageBox::Cancel}, QMessageBox::Ok);
       typeWithoutEnter(7, 0, "quiet");
       fileRequests_.clear();
       w.run(command);
@@ -113,7 +89,7 @@ class OpenEditTest : public QObject {
     }
     // Answered No, New starts empty: the text does not move into the new document.
     MainWindow& w = start();
-    ScriptedBoxes boxes({QMessageBox::No});
+    test::MessageBoxAnswerer boxes({QMessageBox::No}, QMessageBox::Ok);
     typeWithoutEnter(7, 0, "quiet");
     w.run(Command::New);
     QCOMPARE(text(7, 0), std::string());
@@ -122,14 +98,14 @@ class OpenEditTest : public QObject {
   void exitAndTheCloseBoxAskToSaveInsteadOfJustQuitting() {
     MainWindow& w = start();
     {
-      ScriptedBoxes boxes({QMessageBox::Cancel});
+      test::MessageBoxAnswerer boxes({QMessageBox::Cancel}, QMessageBox::Ok);
       typeWithoutEnter(7, 0, "quiet");
       w.run(Command::Exit);
       QCOMPARE(boxes.texts, QStringList{"Do you want to save the changes?"});
       QCOMPARE(text(7, 0), std::string("quiet"));
     }
     {
-      ScriptedBoxes boxes({QMessageBox::Cancel});
+      test::MessageBoxAnswerer boxes({QMessageBox::Cancel}, QMessageBox::Ok);
       typeWithoutEnter(8, 0, "loud");
       QCloseEvent close;
       QApplication::sendEvent(&w, &close);
@@ -150,7 +126,7 @@ class OpenEditTest : public QObject {
 
   void aRefusedValueStopsTheCommand() {
     MainWindow& w = start();
-    ScriptedBoxes boxes({QMessageBox::Ok});
+    test::MessageBoxAnswerer boxes({QMessageBox::Ok}, QMessageBox::Ok);
     typeWithoutEnter(7, 18, "x");  // not an importance
     fileRequests_.clear();
     w.run(Command::Save);
