@@ -9,7 +9,7 @@ VELQUOR_PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox fonts-noto-cjk fonts-liberation2 python3-fonttools imagemagick
+  xvfb xauth openbox fonts-noto-cjk fonts-liberation2 python3-fonttools imagemagick librsvg2-bin
   python3 python3-aiosmtpd openssl
 )
 

@@ -40,6 +40,7 @@
 #include "ui/Fonts.h"
 #include "ui/MemoWindow.h"
 #include "ui/PenPanel.h"
+#include "ui/ProgramIcon.h"
 #include "ui/QtConvert.h"
 #include "ui/RoofCanvas.h"
 #include "ui/SheetModel.h"
@@ -57,6 +58,8 @@ MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* par
   installAccessibleRoles();
   bench_ = std::make_unique<Workbench>(*this, settings);
   bench_->setAutosaveTimer(autosaveTimer_);
+  // The secondary windows take it from here.
+  setWindowIcon(programIcon());
   buildControls();
   placeControls();
   connectSignals();
