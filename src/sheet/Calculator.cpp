@@ -30,6 +30,27 @@ ColumnRelationSum sumRelations(const MatrixInputs& in) {
   return sums;
 }
 
+TechnicalWeights technicalWeights(const MatrixInputs& in) {
+  TechnicalWeights w;
+  for (int i = 1; i <= kCustomerCount; ++i) w.anyImportance = w.anyImportance || !isZero(in.importance[i]);
+  // What the absolute weight's cell gives back once the number is written.
+  std::array<double, kTechnicalCount + 1> readBack{};
+  double total = 0;
+  for (int j = 1; j <= kTechnicalCount; ++j) {
+    if (w.anyImportance) {
+      double weight = 0;
+      for (int i = 1; i <= kCustomerCount; ++i) weight += in.importance[i] * in.relation[i][j];
+      w.absolute[j] = weight;
+      readBack[j] = readNumber(writeNumber(weight));
+    }
+    total += readBack[j];
+  }
+  w.anyWeight = !isZero(total);
+  if (w.anyWeight)
+    for (int j = 1; j <= kTechnicalCount; ++j) w.relative[j] = Round3(readBack[j] / total);
+  return w;
+}
+
 namespace {
 
 constexpr int kOwn = 3;
@@ -64,25 +85,20 @@ void customerWeights(Sheet& sheet, const MatrixInputs& in) {
   }
 }
 
-void technicalWeights(Sheet& sheet, const MatrixInputs& in) {
-  bool anyImportance = false;
-  for (int i = 1; i <= kCustomerCount; ++i) anyImportance = anyImportance || !isZero(in.importance[i]);
-  double total = 0;
+void writeTechnicalWeights(Sheet& sheet, const MatrixInputs& in) {
+  const TechnicalWeights weights = technicalWeights(in);
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
-    if (anyImportance) {
-      double weight = 0;
-      for (int i = 1; i <= kCustomerCount; ++i) weight += in.importance[i] * in.relation[i][j];
-      sheet.setNumber(kTechAbsoluteRow, c, weight);
+    if (weights.anyImportance) {
+      sheet.setNumber(kTechAbsoluteRow, c, weights.absolute[j]);
     } else {
       sheet.setText(kTechAbsoluteRow, c, "0");
     }
-    total += sheet.number(kTechAbsoluteRow, c);
   }
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
-    if (!isZero(total)) {
-      sheet.setNumber(kTechRelativeRow, c, Round3(sheet.number(kTechAbsoluteRow, c) / total));
+    if (weights.anyWeight) {
+      sheet.setNumber(kTechRelativeRow, c, weights.relative[j]);
     } else {
       sheet.setText(kTechRelativeRow, c, "0");
     }
@@ -121,7 +137,7 @@ void satisfactionAndEvaluation(Sheet& sheet, const MatrixInputs& in, const Colum
 void computeResults(Sheet& sheet, const MatrixInputs& inputs, const ColumnRelationSum& sums) {
   Sheet::Batch batch(sheet);
   customerWeights(sheet, inputs);
-  technicalWeights(sheet, inputs);
+  writeTechnicalWeights(sheet, inputs);
   satisfactionAndEvaluation(sheet, inputs, sums);
 }
 

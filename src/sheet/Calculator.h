@@ -24,6 +24,17 @@ struct MatrixInputs {
 };
 
 MatrixInputs readInputs(const Sheet& sheet);
+
+// The technical weights as the sheet holds them, from plain inputs: the
+// absolute weight is written unrounded, and each relative weight divides the
+// absolute weight as read back from its cell by the total of those read-backs.
+struct TechnicalWeights {
+  bool anyImportance = false;  // else every absolute weight is 0
+  bool anyWeight = false;      // the total is not zero; else every relative weight is 0
+  std::array<double, region::kTechnicalCount + 1> absolute{};  // before it is written
+  std::array<double, region::kTechnicalCount + 1> relative{};  // rounded, as written
+};
+TechnicalWeights technicalWeights(const MatrixInputs& inputs);
 ColumnRelationSum sumRelations(const MatrixInputs& inputs);
 
 // Improvement ratios, customer and technical weights, customer satisfaction and
