@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/Charts.h"
+#include "analysis/RankingRobustness.h"
 #include "app/Settings.h"
 #include "app/Workbench.h"
 #include "document/Memo.h"
@@ -37,6 +38,7 @@ void switchLanguage(Workbench& bench, Language language) {
   }
 
   CloseAllCorrelationsIfOpen(bench);
+  CloseRankingRobustnessIfOpen(bench);
   WriteSheetCaptions(bench.sheet, language);
   bench.settings().write("Lan", language == Language::English ? "EN" : "CN");
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "analysis/Charts.h"
+#include "analysis/RankingRobustness.h"
 #include "app/Workbench.h"
 #include "editing/EditCycle.h"
 #include "sheet/InputRules.h"
@@ -48,6 +49,7 @@ bool Recalculate(Workbench& bench) {
   if (!ValidateSheet(bench)) return false;
   computeResults(sheet, inputs, bench.columnRelationSum);
   FeedCharts(bench);
+  refreshRankingRobustness(bench);
   return true;
 }
 

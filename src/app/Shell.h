@@ -31,6 +31,7 @@ enum Refresh : unsigned {
   kRefreshRoof = 1u << 8,
   kRefreshCurrentCell = 1u << 9,   // the grid's cursor moved by a command
   kRefreshMemo = 1u << 10,         // the memo window: opened, refilled or closed
+  kRefreshRobustness = 1u << 11,   // the ranking robustness window: opened, refilled or closed
   kRefreshAll = ~0u,
 };
 

@@ -123,6 +123,27 @@ enum class Language { Chinese, English };
   X(PleaseInputData, "Please input data!", "请填入数据！")                                       \
   X(ChartZoomIn, "double click to zoom in...", "双击放大...")                                     \
   X(ChartZoomOut, "double click to zoom out...", "双击缩小...")                                   \
+  /* ranking robustness window */                                                                   \
+  X(RobustnessTitle, "Ranking robustness", "排序稳健性")                                           \
+  X(RobustnessRank, "Rank", "排名")                                                                \
+  X(RobustnessName, "Technical requirement", "技术需求")                                          \
+  X(RobustnessWeight, "Relative weight", "相对权重")                                              \
+  X(RobustnessTopThree, "In top 3", "进入前 3")                                                   \
+  X(RobustnessRange, "Rank range", "排名范围")                                                     \
+  X(RobustnessOtherScale, "Rank with 1-3-5", "1-3-5 时排名")                                      \
+  X(RobustnessTopKept, "The top 3 stay the top 3 in %1 % of trials",                               \
+    "前 3 名在 %1 % 的试验中保持不变")                                                               \
+  X(RobustnessSwap, "; '%1' and '%2' swap places in %3 %.", "；“%1”与“%2”在 %3 % 的试验中互换位置。") \
+  X(RobustnessNoSwap, "; none of them is ever overtaken.", "；其中没有一项被超过。")                 \
+  X(RobustnessOtherScaleReorders, " Counting 9 as 5 (1-3-5) reorders the top 3.",                 \
+    " 若以 5 代替 9（1-3-5），前 3 名的次序会改变。")                                               \
+  X(RobustnessNoWeights, "No technical weights yet: enter importances and relationships.",         \
+    "尚无技术权重：请填入重要度和相关关系。")                                                       \
+  X(RobustnessNote,                                                                                  \
+    "%1 trials, each importance drawn within ±1 of its value; rank range: 5th to 95th percentile; " \
+    "the last column counts a strong relationship (9) as 5.",                                        \
+    "%1 次试验，每个重要度在其值 ±1 范围内随机取值；排名范围：第 5 至第 95 百分位；"               \
+    "最后一列把强相关（9）按 5 计算。")                                                              \
   /* document commands */                                                                        \
   X(SavePrompt, "Do you want to save the changes?", "是否保存修改？")                           \
   X(QuitConfirm, "Are you sure you want to quit?", "确认退出吗？")                              \
@@ -172,6 +193,7 @@ enum class Language { Chinese, English };
   X(MenuAnalysis, "&A. Analysis", "&A. 分析")                                                      \
   X(MenuMarkTop3, "&T. Mark top 3", "&T. 标记前三")                                              \
   X(MenuMarkLast3, "&L. Mark last 3", "&L. 标记后三")                                            \
+  X(MenuRankingRobustness, "&R. Ranking robustness", "&R. 排序稳健性")                          \
   X(MenuPreviewCorrelations, "&P. Preview all correlations", "&P. 预览全部相关性")             \
   X(MenuOutput, "&O. Output", "&O. 输出")                                                          \
   X(MenuReport, "&G. Report", "&G. 生成报告")                                                    \

@@ -10,6 +10,7 @@
 
 #include "analysis/Chart.h"
 #include "analysis/ChartGeometry.h"
+#include "analysis/RankingRobustness.h"
 #include "app/CaptionLabel.h"
 #include "app/Clock.h"
 #include "app/Shell.h"
@@ -94,6 +95,7 @@ class Workbench {
   HighlightLines lines;
   Roof roof;
   CorrelationOverview overview;
+  RobustnessView robustness;
   // The mark whose pair a right press showed last, or 0.
   int shownMark = 0;
   // Full path of the open document's file; empty while untitled.

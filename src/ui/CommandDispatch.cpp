@@ -1,6 +1,7 @@
 #include "ui/CommandDispatch.h"
 
 #include "analysis/Marking.h"
+#include "analysis/RankingRobustness.h"
 #include "app/Language.h"
 #include "app/Themes.h"
 #include "app/Workbench.h"
@@ -41,6 +42,7 @@ void runCommand(Workbench& b, Command command) {
       break;
     case Command::MarkCorrelation: toggleMarkCorrelation(b); break;
     case Command::PreviewCorrelations: ShowAllCorrelations(b); break;
+    case Command::RankingRobustness: ShowRankingRobustness(b); break;
     case Command::ClearCorrelations: ClearCorrelations(b); break;
     case Command::Memo: ShowMemo(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;

@@ -43,6 +43,7 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   QMenu* analysis = menu(TextId::MenuAnalysis);
   add(analysis, Command::MarkTop3, TextId::MenuMarkTop3, true);
   add(analysis, Command::MarkLast3, TextId::MenuMarkLast3, true);
+  add(analysis, Command::RankingRobustness, TextId::MenuRankingRobustness);
   analysis->addSeparator();
   add(analysis, Command::PreviewCorrelations, TextId::MenuPreviewCorrelations);
 

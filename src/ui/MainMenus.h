@@ -15,7 +15,7 @@ enum class Command {
   New, Open, Save, SaveAs, Exit,
   Undo, Redo, ClearRow, ClearColumn, DeleteRow, DeleteColumn, ClearCorrelations, Memo,
   DisplayChart, DisplayToolbar, MarkRow, MarkColumn, MarkCorrelation,
-  MarkTop3, MarkLast3, PreviewCorrelations,
+  MarkTop3, MarkLast3, RankingRobustness, PreviewCorrelations,
   Report, Snapshot,
   Chinese, English,
   Grey, Blue, Green,

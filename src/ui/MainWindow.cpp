@@ -39,6 +39,7 @@
 #include "ui/FeedbackWindow.h"
 #include "ui/Fonts.h"
 #include "ui/MemoWindow.h"
+#include "ui/RobustnessWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtConvert.h"
@@ -229,6 +230,8 @@ void MainWindow::run(Command command) {
   }
   // The menu item brings the memo window to the front, ready for typing.
   if (command == Command::Memo && memo_) memo_->activateWindow();
+  // Opened again from the menu, the analysis comes to the front; refills after edits leave it where it is.
+  if (command == Command::RankingRobustness && robustness_) robustness_->raise();
   refresh(kRefreshMenus);
 }
 
@@ -422,6 +425,7 @@ void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
   if (what & kRefreshMemo) showMemo();
+  if (what & kRefreshRobustness) showRobustness();
   if (what & kRefreshMenus) menus_->sync(*bench_);
   if (what & kRefreshToolbar) toolbar_->show(*bench_);
   if (what & kRefreshTheme) {

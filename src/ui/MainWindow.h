@@ -40,6 +40,7 @@ class CorrelationsWindow;
 class FeedbackWindow;
 class MemoWindow;
 class PenPanel;
+class RobustnessWindow;
 class StatusPanes;
 class ToolbarStrip;
 
@@ -68,6 +69,7 @@ class MainWindow : public QMainWindow, public Shell {
   // Where Send finds the mail settings; unset, feedback mail is not set up.
   void setMailSettingsSource(MailSettingsSource source) { mailSettings_ = std::move(source); }
   MemoWindow* memoWindow() { return memo_; }
+  RobustnessWindow* robustnessWindow() { return robustness_; }
   QLabel& autosaveCaption();
   QLineEdit& autosaveBox();
   const MainLayout& layoutGeometry() const { return layout_; }
@@ -109,6 +111,7 @@ class MainWindow : public QMainWindow, public Shell {
   void showRoof();
   void describeMarks(bool force);
   void showMemo();
+  void showRobustness();
   void onAutosaveTimeout();
   QWidget* hintWidget(HintTarget target) const;
   void openFeedback();
@@ -131,6 +134,7 @@ class MainWindow : public QMainWindow, public Shell {
   FeedbackWindow* feedback_ = nullptr;
   MailSettingsSource mailSettings_;
   MemoWindow* memo_ = nullptr;
+  RobustnessWindow* robustness_ = nullptr;
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   StatusPanes* statusPanes_ = nullptr;

@@ -1,0 +1,34 @@
+#include "analysis/RankingRobustness.h"
+
+#include "app/Workbench.h"
+
+namespace vlq {
+
+using namespace region;
+
+RankingRobustness analyseDocument(const Workbench& bench) {
+  std::array<std::string, kTechnicalCount + 1> names;
+  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = bench.labels[j + 1].caption;
+  return analyseRanking(readInputs(bench.sheet), names);
+}
+
+void ShowRankingRobustness(Workbench& bench) {
+  bench.robustness.open = true;
+  refreshRankingRobustness(bench);
+}
+
+void refreshRankingRobustness(Workbench& bench) {
+  RobustnessView& view = bench.robustness;
+  if (!view.open) return;
+  view.result = analyseDocument(bench);
+  view.section = robustnessSection(view.result, bench.language());
+  bench.refresh(kRefreshRobustness);
+}
+
+void CloseRankingRobustnessIfOpen(Workbench& bench) {
+  if (!bench.robustness.open) return;
+  bench.robustness.open = false;
+  bench.refresh(kRefreshRobustness);
+}
+
+}  // namespace vlq

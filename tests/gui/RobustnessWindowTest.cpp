@@ -1,0 +1,159 @@
+// The Ranking robustness window as a user meets it: opened from the Analysis
+// menu, refilled by an edit, whole in both languages, closed by a language
+// switch.
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QtTest>
+
+#include "editing/EditCycle.h"
+#include "fakes/FakeShell.h"
+#include "sheet/Regions.h"
+#include "ui/MainWindow.h"
+#include "ui/RobustnessWindow.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using namespace vlq::region;
+using vlq::ui::Command;
+using vlq::ui::MainWindow;
+using vlq::ui::RobustnessWindow;
+
+class RobustnessWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  test::MemorySettings settings_;
+  std::unique_ptr<MainWindow> window_;
+
+  MainWindow& start(const char* language) {
+    settings_.values = {{"Lan", language}};
+    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
+    window_->show();
+    return *window_;
+  }
+  void type(int r, int c, const QString& text) {
+    ui::SheetView& view = window_->sheetView();
+    emit view.editingStarted(r, c);
+    view.model()->setData(view.model()->index(r, c), text);
+  }
+  // Four requirements: "Noise dB" far ahead, "Weight" and "Cost" close
+  // together, "Colour" last.
+  void fill() {
+    Workbench& b = window_->workbench();
+    const char* names[] = {"Noise dB", "Weight", "Cost", "Colour"};
+    for (int j = 1; j <= 4; ++j) setItemName(b, j + 1, names[j - 1]);
+    const char* importance[] = {"10", "5", "4.9", "5"};
+    const char* relation[] = {"9", "9", "9", "1"};
+    for (int i = 1; i <= 4; ++i) {
+      type(customerRow(i), kImportanceColumn, importance[i - 1]);
+      type(customerRow(i), techColumn(i), relation[i - 1]);
+    }
+  }
+  // Every heading and cell shows its whole text, and the window fits the screen.
+  void checkWhole(RobustnessWindow& w) {
+    QTableWidget& table = w.table();
+    const QFontMetrics metrics(table.font());
+    for (int c = 0; c < table.columnCount(); ++c) {
+      const QString heading = table.horizontalHeaderItem(c)->text();
+      QVERIFY2(table.horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 8 <= table.columnWidth(c),
+               qPrintable(heading));
+      for (int r = 0; r < table.rowCount(); ++r) {
+        const QString text = table.item(r, c)->text();
+        QVERIFY2(metrics.horizontalAdvance(text) + 8 <= table.columnWidth(c), qPrintable(text));
+      }
+    }
+    QVERIFY(w.verdict().height() >= w.verdict().heightForWidth(w.verdict().width()));
+    QVERIFY(w.note().height() >= w.note().heightForWidth(w.note().width()));
+    QVERIFY(w.note().geometry().bottom() < w.height());
+    QVERIFY(w.chart().geometry().bottom() < w.note().geometry().top());
+    QVERIFY(w.width() <= 1366);
+  }
+
+ private slots:
+  void menuItemFollowsTheMarkingItems() {
+    MainWindow& w = start("EN");
+    QMenu* analysis = nullptr;
+    for (QAction* action : w.menuBar()->actions())
+      if (action->menu() && action->menu()->actions().contains(w.menus().action(Command::MarkTop3)))
+        analysis = action->menu();
+    QVERIFY(analysis);
+    const QList<QAction*> items = analysis->actions();
+    const qsizetype last3 = items.indexOf(w.menus().action(Command::MarkLast3));
+    QCOMPARE(items.value(last3 + 1), w.menus().action(Command::RankingRobustness));
+    QCOMPARE(w.menus().action(Command::RankingRobustness)->text(), QString("&R. Ranking robustness"));
+    QVERIFY(w.menus().action(Command::RankingRobustness)->isEnabled());
+    w.run(Command::Chinese);
+    QCOMPARE(w.menus().action(Command::RankingRobustness)->text(), QString("&R. 排序稳健性"));
+  }
+
+  void showsTheAnalysisAndFollowsEdits() {
+    MainWindow& w = start("EN");
+    fill();
+    w.run(Command::RankingRobustness);
+    RobustnessWindow* window = w.robustnessWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("Ranking robustness"));
+    QVERIFY(window->verdict().text().startsWith("The top 3 stay the top 3 in "));
+    QVERIFY(window->verdict().text().contains("'Weight' and 'Cost' swap places in "));
+    QTableWidget& table = window->table();
+    QCOMPARE(table.rowCount(), 4);
+    QCOMPARE(table.columnCount(), 6);
+    QCOMPARE(table.item(0, 1)->text(), QString("Noise dB"));
+    QCOMPARE(table.item(0, 3)->text(), QString("100 %"));
+    QCOMPARE(table.item(0, 4)->text(), QString("1-1"));
+    QCOMPARE(table.item(1, 4)->text(), QString("2-3"));
+    checkWhole(*window);
+
+    // The chart: the heaviest has the longest bar; a fixed rank is a point,
+    // a rank that moves has a whisker, and every row lines up with the table's.
+    ui::RobustnessChart& chart = window->chart();
+    QVERIFY(chart.barRect(0).width() > chart.barRect(1).width());
+    QVERIFY(chart.barRect(1).width() > chart.barRect(3).width());
+    QCOMPARE(chart.whiskerRect(0).width(), 1);
+    QVERIFY(chart.whiskerRect(1).width() > 10);
+    for (int r = 0; r < 4; ++r) {
+      const int tableMiddle = table.y() + table.frameWidth() + table.horizontalHeader()->height() +
+                              table.rowViewportPosition(r) + table.rowHeight(r) / 2;
+      QVERIFY(std::abs(chart.y() + chart.barRect(r).center().y() - tableMiddle) <= 1);
+    }
+
+    // An edit that makes "Colour" the heaviest shows at once.
+    type(customerRow(5), kImportanceColumn, "10");
+    type(customerRow(5), techColumn(4), "9");
+    type(customerRow(6), kImportanceColumn, "10");
+    type(customerRow(6), techColumn(4), "9");
+    QCOMPARE(w.robustnessWindow(), window);
+    QCOMPARE(table.item(0, 1)->text(), QString("Colour"));
+    checkWhole(*window);
+
+    // Closed by the user, it opens anew from the menu.
+    window->close();
+    QVERIFY(!w.workbench().robustness.open);
+    QVERIFY(!w.robustnessWindow());
+    w.run(Command::RankingRobustness);
+    QVERIFY(w.robustnessWindow());
+    QVERIFY(w.robustnessWindow()->isVisible());
+  }
+
+  void chineseWindowIsWholeAndALanguageSwitchClosesIt() {
+    MainWindow& w = start("CN");
+    fill();
+    w.run(Command::RankingRobustness);
+    RobustnessWindow* window = w.robustnessWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QString("排序稳健性"));
+    QCOMPARE(window->table().horizontalHeaderItem(0)->text(), QString("排名"));
+    QVERIFY(window->verdict().text().startsWith("前 3 名在 "));
+    checkWhole(*window);
+    QPointer<RobustnessWindow> guard(window);
+    w.run(Command::English);
+    QVERIFY(!w.robustnessWindow());
+    QVERIFY(!w.workbench().robustness.open);
+    QTRY_VERIFY(guard.isNull());
+  }
+};
+
+QTEST_MAIN(RobustnessWindowTest)
+#include "RobustnessWindowTest.moc"
