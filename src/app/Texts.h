@@ -136,7 +136,7 @@ enum class Language { Chinese, English };
   X(RobustnessSwap, "; '%1' and '%2' swap places in %3 %.", "；“%1”与“%2”在 %3 % 的试验中互换位置。") \
   X(RobustnessNoSwap, "; none of them is ever overtaken.", "；其中没有一项被超过。")                 \
   X(RobustnessOtherScaleReorders, " Counting 9 as 5 (1-3-5) reorders the top 3.",                 \
-    " 若以 5 代替 9（1-3-5），前 3 名的次序会改变。")                                               \
+    "若以 5 代替 9（1-3-5），前 3 名的次序会改变。")                                               \
   X(RobustnessNoWeights, "No technical weights yet: enter importances and relationships.",         \
     "尚无技术权重：请填入重要度和相关关系。")                                                       \
   X(RobustnessNote,                                                                                  \

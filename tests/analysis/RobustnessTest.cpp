@@ -236,7 +236,7 @@ TEST(Robustness, VerdictTellsWhenTheOtherScaleReordersTheTop) {
   const RankingRobustness r = analyseRanking(m.inputs, m.names);
   ASSERT_TRUE(r.otherScaleReordersTop);
   EXPECT_TRUE(robustnessVerdict(r, Language::English).ends_with(" Counting 9 as 5 (1-3-5) reorders the top 3."));
-  EXPECT_TRUE(robustnessVerdict(r, Language::Chinese).ends_with(" 若以 5 代替 9（1-3-5），前 3 名的次序会改变。"));
+  EXPECT_TRUE(robustnessVerdict(r, Language::Chinese).ends_with("。若以 5 代替 9（1-3-5），前 3 名的次序会改变。"));
 }
 
 TEST(Robustness, SectionRowsAsTheWindowAndTheReportShowThem) {

@@ -137,6 +137,22 @@ class RobustnessWindowTest : public QObject {
     QVERIFY(w.robustnessWindow()->isVisible());
   }
 
+  void emptyDocumentSaysWhatIsMissing() {
+    MainWindow& w = start("EN");
+    w.run(Command::RankingRobustness);
+    RobustnessWindow* window = w.robustnessWindow();
+    QVERIFY(window);
+    QCOMPARE(window->verdict().text(), QString("No technical weights yet: enter importances and relationships."));
+    QCOMPARE(window->table().rowCount(), 0);
+    checkWhole(*window);
+    // A name alone brings the requirement in, with no figures to tell yet.
+    setItemName(w.workbench(), 2, "Noise dB");
+    type(customerRow(1), kImportanceColumn, "5");
+    QCOMPARE(window->table().rowCount(), 1);
+    QCOMPARE(window->table().item(0, 3)->text(), QString("-"));
+    checkWhole(*window);
+  }
+
   void chineseWindowIsWholeAndALanguageSwitchClosesIt() {
     MainWindow& w = start("CN");
     fill();
