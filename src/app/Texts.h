@@ -212,6 +212,12 @@ enum class Language { Chinese, English };
   X(MenuLatestVersion, "&V. Latest version", "&V. 下载最新版")                                  \
   X(MenuCertificate, "&S. Security certificate", "&S. 安全认证")                                \
   X(MenuAbout, "&A. About", "&A. 关于")                                                           \
+  /* help: random example */                                                                       \
+  X(ExampleCustomer, "Customer requirement ", "客户需求 ")                                        \
+  X(ExampleTechnical, "T. requirement ", "技术需求 ")                                             \
+  X(ExampleCompetitorA, "Competitor A", "竞争对手 A")                                             \
+  X(ExampleCompetitorB, "Competitor B", "竞争对手 B")                                             \
+  X(ExampleYourCompany, "Your company", "贵公司")                                                 \
   /* feedback window */                                                                            \
   X(FeedbackTitle, "Feedback", "问题反馈")                                                       \
   X(FeedbackSubject, "Subject", "主题")                                                            \

@@ -29,6 +29,8 @@ bool holdsProject(std::string_view bytes) {
   return file.hasSection(kProjectSection) || file.isBlank();
 }
 
+}  // namespace
+
 // The save prompt of a command that drops the document. True when it may go
 // on: there were no changes, or they were saved, or the user dropped them.
 bool settleChanges(Workbench& bench) {
@@ -52,6 +54,8 @@ void forgetHistory(Workbench& bench) {
   bench.edit.previousCell = CellPos{};
   bench.edit.previousCellText.clear();
 }
+
+namespace {
 
 // Writes the document to `path`. Success shows the title without "*", the
 // timing, the save time and the message, and turns Save off; a failure shows

@@ -25,6 +25,12 @@ void ExitProgram(Workbench& bench);
 // shell has been told to quit then); false when it keeps running.
 bool onCloseRequest(Workbench& bench);
 
+// The save prompt of a command that drops the document. True when it may go
+// on: there were no changes, or they were saved, or the user dropped them.
+bool settleChanges(Workbench& bench);
+// Undo steps belong to the document they were made in: drops them all.
+void forgetHistory(Workbench& bench);
+
 // Empties every input, name and pen; sales points back to "1"; charts hidden.
 void ResetSheet(Workbench& bench);
 

@@ -10,6 +10,7 @@
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "editing/RowColumnCommands.h"
+#include "help/Example.h"
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
 
@@ -48,6 +49,8 @@ void runCommand(Workbench& b, Command command) {
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;
     case Command::Blue: ApplyTheme(b, Theme::Blue); break;
     case Command::Green: ApplyTheme(b, Theme::Green); break;
+    // Seeded from the clock: every run its own example.
+    case Command::Example: ShowExample(b, seededDraw(b.clock().tick())); break;
     default: break;
   }
 }

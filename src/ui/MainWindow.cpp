@@ -79,7 +79,7 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::Report, Command::Snapshot, Command::QuickStart, Command::Example,
+  for (Command c : {Command::Report, Command::Snapshot, Command::QuickStart,
                     Command::LatestVersion, Command::Certificate, Command::About}) {
     menus_->setAvailable(c, false);
   }

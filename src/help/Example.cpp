@@ -1,0 +1,81 @@
+#include "help/Example.h"
+
+#include "analysis/Marking.h"
+#include "app/Recalculation.h"
+#include "app/Workbench.h"
+#include "document/DocumentCommands.h"
+#include "document/Memo.h"
+#include "roof/Overview.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+namespace {
+
+void writeExample(Workbench& bench, const ExampleProject& example) {
+  Sheet& sheet = bench.sheet;
+  for (int i = 1; i <= kCustomerCount; ++i) {
+    const ExampleCustomer& row = example.customers[i - 1];
+    const int r = customerRow(i);
+    sheet.setText(r, kTextColumn, row.text);
+    sheet.setText(r, kImportanceColumn, row.importance);
+    for (int k = 1; k <= 4; ++k) sheet.setText(r, ratingColumn(k), row.ratings[k - 1]);
+    sheet.setText(r, kSalesPointColumn, row.salesPoint);
+  }
+  // Names live in their caption label, with copies in row 1 and the name cells.
+  for (int j = 1; j <= kTechnicalCount; ++j) {
+    bench.labels[j + 1].caption = example.technical[j - 1].name;
+    sheet.setText(kNameRow, techColumn(j), example.technical[j - 1].name);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const RatingSet& set = kRatingSets[k];
+    bench.labels[set.label].caption = example.ratingSetNames[k];
+    sheet.setText(kNameRow, set.customerColumn, example.ratingSetNames[k]);
+    sheet.setText(set.technicalRow, kTextColumn, example.ratingSetNames[k]);
+  }
+  for (int j = 1; j <= kTechnicalCount; ++j) {
+    const ExampleTechnical& column = example.technical[j - 1];
+    const int c = techColumn(j);
+    sheet.setText(kDirectionRow, c, column.direction);
+    for (int k = 0; k < 3; ++k) sheet.setText(kFirstTechRatingRow + k, c, column.ratings[k]);
+    sheet.setText(kDesignTargetRow, c, column.designTarget);
+    for (int i = 1; i <= kCustomerCount; ++i) sheet.setText(customerRow(i), c, column.relationships[i - 1]);
+  }
+  for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, example.correlations[m]);
+  bench.refresh(kRefreshLabels | kRefreshRoof);
+}
+
+}  // namespace
+
+void ShowExample(Workbench& bench, const RandomDraw& draw) {
+  if (!settleChanges(bench)) return;
+  Generate(bench, draw);
+}
+
+void Generate(Workbench& bench, const RandomDraw& draw) {
+  bench.startOperation();
+  bench.toolbarEnabled[kSaveButton] = false;
+  bench.refresh(kRefreshToolbar);
+  bench.setAutosaveInterval("");
+  ResetAnalysisMarks(bench);
+  bench.shell().setBusy(true);
+  bench.currentPath.clear();
+  bench.setTitle(bench.untitledTitle());
+  forgetHistory(bench);
+  // The list of correlations belongs to the roof being replaced.
+  CloseAllCorrelationsIfOpen(bench);
+  {
+    Workbench::RefreshBatch refresh(bench);
+    Sheet::Batch batch(bench.sheet);
+    writeExample(bench, generateExample(bench.language(), draw));
+    Recalculate(bench);
+  }
+  bench.ShowTimingMessage(Operation::Example);
+  bench.setStatusText(2, "");
+  bench.shell().setBusy(false);
+  FollowDocumentInMemo(bench);
+}
+
+}  // namespace vlq

@@ -1,0 +1,18 @@
+#pragma once
+// Help > Example (random): a complete random project as a new, untitled
+// document that counts as not modified.
+
+#include "help/ExampleGenerator.h"
+
+namespace vlq {
+
+class Workbench;
+
+// The menu command: the save question of a modified document (a cancelled or
+// failed save stops it, as for New and Open), then Generate.
+void ShowExample(Workbench& bench, const RandomDraw& draw);
+// Replaces the document by an example drawn with `draw`, names in the
+// interface language; the undo history goes with the old document.
+void Generate(Workbench& bench, const RandomDraw& draw);
+
+}  // namespace vlq
