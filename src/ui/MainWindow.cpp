@@ -38,6 +38,7 @@
 #include "ui/EvaluationChart.h"
 #include "ui/FeedbackWindow.h"
 #include "ui/Fonts.h"
+#include "ui/HelpWindows.h"
 #include "ui/MemoWindow.h"
 #include "ui/RobustnessWindow.h"
 #include "ui/PenPanel.h"
@@ -79,10 +80,11 @@ MainWindow::~MainWindow() {
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
   // Commands whose work is not part of this build yet.
-  for (Command c : {Command::Report, Command::Snapshot, Command::QuickStart,
-                    Command::LatestVersion, Command::Certificate, Command::About}) {
+  for (Command c : {Command::Report}) {
     menus_->setAvailable(c, false);
   }
+  help_ = new HelpWindows(*this, *bench_);
+  help_->showLinks(*menus_);
 
   client_ = new QWidget(this);
   setCentralWidget(client_);
@@ -222,10 +224,10 @@ void MainWindow::run(Command command) {
   // What is still being typed belongs to the document the command acts on;
   // a refused value stops the command, its message has told why.
   if (!sheetView_->commitOpenEditor()) return;
-  // The Feedback window belongs to this layer; every other command to the workbench.
+  // The Feedback and Help windows belong to this layer; every other command to the workbench.
   if (command == Command::Feedback) {
     openFeedback();
-  } else {
+  } else if (!help_->run(command)) {
     runCommand(*bench_, command);
   }
   // The menu item brings the memo window to the front, ready for typing.
@@ -420,6 +422,10 @@ void MainWindow::refresh(unsigned what) {
   if (what & kRefreshLanguage) showLanguage();
   // A language switch closes the secondary windows.
   if ((what & kRefreshLanguage) && feedback_) feedback_->close();
+  if (what & kRefreshLanguage) {
+    help_->closeAll();
+    help_->showLinks(*menus_);
+  }
   if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
   if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();

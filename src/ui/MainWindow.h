@@ -38,6 +38,7 @@ class EvaluationChart;
 class RoofCanvas;
 class CorrelationsWindow;
 class FeedbackWindow;
+class HelpWindows;
 class MemoWindow;
 class PenPanel;
 class RobustnessWindow;
@@ -66,6 +67,8 @@ class MainWindow : public QMainWindow, public Shell {
   QLabel& penLegend(int box);
   CorrelationsWindow* correlationsWindow() { return correlations_; }
   FeedbackWindow* feedbackWindow() { return feedback_; }
+  // Quick start, About, the web links and the snapshot.
+  HelpWindows& helpWindows() { return *help_; }
   // Where Send finds the mail settings; unset, feedback mail is not set up.
   void setMailSettingsSource(MailSettingsSource source) { mailSettings_ = std::move(source); }
   MemoWindow* memoWindow() { return memo_; }
@@ -132,6 +135,7 @@ class MainWindow : public QMainWindow, public Shell {
   RoofCanvas* roofCanvas_ = nullptr;
   CorrelationsWindow* correlations_ = nullptr;
   FeedbackWindow* feedback_ = nullptr;
+  HelpWindows* help_ = nullptr;
   MailSettingsSource mailSettings_;
   MemoWindow* memo_ = nullptr;
   RobustnessWindow* robustness_ = nullptr;
