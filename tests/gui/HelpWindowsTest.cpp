@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/TempFolder.h"
+#include "ui/CaptionLabelWidget.h"
 #include "ui/HelpWindows.h"
 #include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
@@ -48,6 +50,18 @@ class HelpWindowsTest : public QObject {
     const QImage picture = icon.pixmap(256).toImage();
     QCOMPARE(picture.pixelColor(128, 20).alpha(), 255);
     QVERIFY(picture.pixelColor(128, 20).blue() > picture.pixelColor(128, 20).red());
+  }
+
+  // The menu item fills the window; the example is clean, with nothing to undo.
+  void exampleFromTheMenu() {
+    MainWindow& w = start(Command::English);
+    w.run(Command::Example);
+    QCOMPARE(w.workbench().sheet.text(7, 0), std::string("Customer requirement 1"));
+    QCOMPARE(w.label(21).caption(), QString("T. requirement 20"));
+    QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq"));
+    QVERIFY(!w.toolButton(kSaveButton).isEnabled());
+    QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
+    QVERIFY(w.statusPane(1).text().startsWith("Time Consumption (Example): "));
   }
 
   void quickStart_data() {
