@@ -49,6 +49,21 @@ void drawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const
   for (const QTextLayout& layout : layouts) layout.draw(painter, QPointF(area.left(), top));
 }
 
+}  // namespace
+
+QFont fittingFont(const QFont& font, const QString& text, qreal width) {
+  // 12 px is the smallest size still read comfortably.
+  constexpr int kSmallestPixels = 12;
+  QFont fitted = font;
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  while (pixels > kSmallestPixels && QFontMetricsF(fitted).horizontalAdvance(text) > width) {
+    fitted.setPixelSize(--pixels);
+  }
+  return fitted;
+}
+
+namespace {
+
 // Paints every cell itself: the sheet's colours and fonts, no selection fill,
 // light grid lines and the current-cell frame in the theme colour.
 class SheetDelegate : public QStyledItemDelegate {
@@ -81,6 +96,9 @@ class SheetDelegate : public QStyledItemDelegate {
     } else if (cell.look.wrap) {
       drawLines(painter, textArea, align, text);
     } else {
+      // A long computed figure (e.g. an absolute weight of 20.925) shrinks to
+      // fit rather than losing its first digits.
+      painter->setFont(fittingFont(painter->font(), text, textArea.width()));
       painter->drawText(textArea, static_cast<int>(align) | Qt::TextSingleLine, text);
     }
 

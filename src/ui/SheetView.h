@@ -4,6 +4,7 @@
 // actions to the main window, which runs the logic.
 
 #include <QColor>
+#include <QFont>
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QPointer>
@@ -14,6 +15,9 @@
 namespace vlq::ui {
 
 class SheetModel;
+
+// `font`, made smaller (not below a legible size) until `text` fits `width`.
+QFont fittingFont(const QFont& font, const QString& text, qreal width);
 
 class SheetView : public QTableView {
   Q_OBJECT

@@ -359,7 +359,6 @@ class SheetModelTest : public QObject {
     view.moveCurrentCell(8, 24);
     const QImage image = view.grab().toImage();
     QCOMPARE(image.size(), QSize(Sheet::kColumns * kW, Sheet::kRows * kH));
-    image.save("/tmp/sheet.png");
 
     const QRect current = view.visualRect(grid.index(8, 24));
     QCOMPARE(image.pixelColor(current.left(), current.center().y()), frame);
@@ -370,6 +369,31 @@ class SheetModelTest : public QObject {
     // Grey blocks keep their colour; no grid line runs through a merged block.
     const QRect ratio = view.visualRect(grid.index(7, 92));
     QCOMPARE(image.pixelColor(ratio.left() + kW - 1, ratio.top() + 1), QColor(0xEC, 0xEC, 0xEC));
+  }
+
+  void longFiguresShrinkToFitTheirCell_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("pixels");  // expected size; 0: shrunk until it fits
+    QTest::newRow("fits as it is") << "0.171" << 54 << 16;
+    QTest::newRow("absolute weight wider than its cell") << "20.925" << 40 << 0;
+    QTest::newRow("never below a legible size") << "123456789.123" << 20 << 12;
+  }
+  void longFiguresShrinkToFitTheirCell() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, pixels);
+    QFont font("Liberation Sans");
+    font.setPixelSize(16);
+    QFont fitted = vlq::ui::fittingFont(font, text, width);
+    if (pixels > 0) {
+      QCOMPARE(fitted.pixelSize(), pixels);
+    } else {
+      QVERIFY(fitted.pixelSize() < 16);
+      QVERIFY(QFontMetricsF(fitted).horizontalAdvance(text) <= width);
+      fitted.setPixelSize(fitted.pixelSize() + 1);
+      QVERIFY(QFontMetricsF(fitted).horizontalAdvance(text) > width);  // no smaller than needed
+    }
   }
 };
 
