@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/SettingsFile.h"
+#include "document/DocumentCommands.h"
+#include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -20,8 +23,14 @@ vlq::SettingsFile settingsFile() {
 
 int main(int argc, char* argv[]) {
   const std::uint32_t startTick = vlq::Clock::system().tick();
+  QStringList arguments;
+  for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
+  // Exports, help and the version run where no display is.
+  if (vlq::ui::runsWithoutWindow(arguments)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
+  const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(arguments);
+  if (request.finished) return request.exitCode;
   vlq::SettingsFile settings = settingsFile();
   vlq::ui::MainWindow window(settings, startTick);
   window.setMailSettingsSource([user = settings.path(), beside = settings.basePath()] {
@@ -34,5 +43,11 @@ int main(int argc, char* argv[]) {
     return reading;
   });
   window.show();
+  if (!request.openPath.isEmpty()) {
+    // Once the window is up, so that a failure's box has it as its owner.
+    QTimer::singleShot(0, &window, [&window, path = request.openPath.toStdString()] {
+      vlq::openDocumentAt(window.workbench(), path);
+    });
+  }
   return app.exec();
 }

@@ -42,9 +42,10 @@ class Shell {
   // Modal message box owned by the main window.
   virtual Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
                              MessageButtons buttons) = 0;
-  // The file dialog (filter "*.vlq", default suffix "vlq") with `preset` as the
-  // file name shown first; the chosen full path, or nothing when cancelled.
-  enum class FileMode { Open, Save };
+  // The file dialog (filter "*.vlq", default suffix "vlq"; for the exports
+  // "*.pdf" or "*.csv") with `preset` as the file name shown first; the chosen
+  // full path, or nothing when cancelled.
+  enum class FileMode { Open, Save, SavePdf, SaveCsv };
   virtual std::optional<std::string> askFile(FileMode mode, const std::string& preset) = 0;
   // Modal input box; nothing when cancelled.
   virtual std::optional<std::string> askText(const std::string& prompt, const std::string& initial) = 0;

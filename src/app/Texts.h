@@ -198,6 +198,46 @@ enum class Language { Chinese, English };
   X(MenuOutput, "&O. Output", "&O. 输出")                                                          \
   X(MenuReport, "&G. Report", "&G. 生成报告")                                                    \
   X(MenuSnapshot, "&W. Snapshot", "&W. 截取窗口")                                                \
+  X(MenuPrint, "&P. Print...", "&P. 打印...")                                                     \
+  X(MenuExportCsv, "&C. Export CSV", "&C. 导出 CSV")                                              \
+  /* report and table export */                                                                    \
+  X(ReportTitle, "House of Quality report", "质量屋报告")                                         \
+  X(ReportFile, "Project file: ", "项目文件：")                                                   \
+  X(ReportDate, "Date: ", "日期：")                                                               \
+  X(ReportVersion, "Program version: ", "程序版本：")                                             \
+  X(ReportHouse, "House of Quality", "质量屋")                                                    \
+  X(ReportTechnicalRanking, "Technical requirements ranked by relative weight",                    \
+    "技术需求（按相对权重排序）")                                                                \
+  X(ReportCustomerRanking, "Customer requirements ranked by relative weight",                      \
+    "客户需求（按相对权重排序）")                                                                \
+  X(ReportCharts, "Evaluation charts", "评估图表")                                                \
+  X(ReportCorrelations, "Correlations", "相关性")                                                 \
+  X(ReportMemo, "Memo", "备忘")                                                                   \
+  X(ReportNone, "None", "无")                                                                     \
+  X(ReportRank, "Rank", "排名")                                                                   \
+  X(ReportNumber, "No.", "序号")                                                                  \
+  X(ReportCustomerRequirement, "Customer requirement", "客户需求")                               \
+  X(ReportTechnicalRequirement, "Technical requirement", "技术需求")                             \
+  X(ReportOwnRating, "Own rating", "本公司评分")                                                  \
+  X(ReportTechnicalEvaluation, "Technical evaluation", "技术评估")                               \
+  X(ReportCompetitorA, "Competitor A", "竞争对手A")                                               \
+  X(ReportCompetitorB, "Competitor B", "竞争对手B")                                               \
+  X(ReportOwnCompany, "Own company", "本公司")                                                    \
+  X(ReportFailed, "Failed to write the report!", "报告写入失败！")                               \
+  X(ExportFailed, "Failed to export the table!", "表格导出失败！")                               \
+  /* command line */                                                                                \
+  X(CliDescription, "Velquor, the House of Quality editor.", "Velquor，质量屋编辑器。")          \
+  X(CliFile, "The project to open, or to export with an export option.",                           \
+    "要打开的项目；与导出选项同用时为要导出的项目。")                                          \
+  X(CliExportPdf, "Writes the report of FILE.vlq to OUT.pdf without a window, then ends.",          \
+    "不开窗口，将 FILE.vlq 的报告写入 OUT.pdf 后结束。")                                         \
+  X(CliExportCsv, "Writes the tables of FILE.vlq to OUT.csv without a window, then ends.",          \
+    "不开窗口，将 FILE.vlq 的表格写入 OUT.csv 后结束。")                                         \
+  X(CliLang, "Language of the export: en or cn.", "导出语言：en 或 cn。")                         \
+  X(CliBadLanguage, "Unknown language (en or cn): ", "未知语言（en 或 cn）：")                  \
+  X(CliNoInput, "Name the project to export: ", "请指定要导出的项目：")                           \
+  X(CliOneExport, "Only one export at a time.", "一次只能导出一项。")                             \
+  X(CliTooMany, "Only one project can be named.", "只能指定一个项目。")                           \
   X(MenuLanguage, "&L. Language", "&L. 语言")                                                      \
   X(MenuChinese, "&C. 中文", "&C. 中文")                                                           \
   X(MenuEnglish, "&E. English", "&E. English")                                                     \

@@ -161,8 +161,11 @@ void OpenDocument(Workbench& bench) {
   if (!settleChanges(bench)) return;
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::Open, bench.lastChosenFile);
   if (!chosen) return;
-  const std::string path = *chosen;
-  bench.lastChosenFile = path;
+  bench.lastChosenFile = *chosen;
+  openDocumentAt(bench, *chosen);
+}
+
+bool openDocumentAt(Workbench& bench, const std::string& path) {
   bench.startOperation();
   bench.shell().setBusy(true);
   {
@@ -173,7 +176,7 @@ void OpenDocument(Workbench& bench) {
     if (!bytes || !holdsProject(*bytes)) {
       bench.shell().setBusy(false);
       showFileFailure(bench, TextId::OpenFailed, path, bytes ? bench.tr(TextId::NotProjectFile) : "");
-      return;
+      return false;
     }
     applyProject(parseProject(*bytes), bench);
     ResetAnalysisMarks(bench);
@@ -189,6 +192,7 @@ void OpenDocument(Workbench& bench) {
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
   FollowDocumentInMemo(bench);
+  return true;
 }
 
 bool SaveDocument(Workbench& bench) {

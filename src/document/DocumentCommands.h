@@ -14,6 +14,9 @@ class Workbench;
 void NewDocument(Workbench& bench);
 // File > Open and toolbar button 2.
 void OpenDocument(Workbench& bench);
+// Open's work after the file dialog: loads the project at `path` in place of
+// the document, or reports why it cannot and leaves the document as it was.
+bool openDocumentAt(Workbench& bench, const std::string& path);
 // File > Save and toolbar button 3; an untitled document goes to Save as.
 // True when the document was written.
 bool SaveDocument(Workbench& bench);

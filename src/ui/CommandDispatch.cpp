@@ -11,8 +11,10 @@
 #include "editing/EditCycle.h"
 #include "editing/RowColumnCommands.h"
 #include "help/Example.h"
+#include "report/CsvExport.h"
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
+#include "ui/ReportCommands.h"
 
 namespace vlq::ui {
 
@@ -46,6 +48,9 @@ void runCommand(Workbench& b, Command command) {
     case Command::RankingRobustness: ShowRankingRobustness(b); break;
     case Command::ClearCorrelations: ClearCorrelations(b); break;
     case Command::Memo: ShowMemo(b); break;
+    case Command::Report: ReportToPdf(b); break;
+    case Command::Print: PrintReport(b); break;
+    case Command::ExportCsv: ExportCsv(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;
     case Command::Blue: ApplyTheme(b, Theme::Blue); break;
     case Command::Green: ApplyTheme(b, Theme::Green); break;

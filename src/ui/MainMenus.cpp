@@ -48,7 +48,9 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(analysis, Command::PreviewCorrelations, TextId::MenuPreviewCorrelations);
 
   QMenu* output = menu(TextId::MenuOutput);
-  add(output, Command::Report, TextId::MenuReport)->setVisible(false);
+  add(output, Command::Report, TextId::MenuReport);
+  add(output, Command::Print, TextId::MenuPrint)->setShortcut(QKeySequence::Print);
+  add(output, Command::ExportCsv, TextId::MenuExportCsv);
   add(output, Command::Snapshot, TextId::MenuSnapshot);
 
   QMenu* language = menu(TextId::MenuLanguage);

@@ -16,7 +16,7 @@ enum class Command {
   Undo, Redo, ClearRow, ClearColumn, DeleteRow, DeleteColumn, ClearCorrelations, Memo,
   DisplayChart, DisplayToolbar, MarkRow, MarkColumn, MarkCorrelation,
   MarkTop3, MarkLast3, RankingRobustness, PreviewCorrelations,
-  Report, Snapshot,
+  Report, Print, ExportCsv, Snapshot,
   Chinese, English,
   Grey, Blue, Green,
   QuickStart, Example, Feedback, LatestVersion, Certificate, About,

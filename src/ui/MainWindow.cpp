@@ -79,10 +79,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildControls() {
   menus_ = new MainMenus(*menuBar());
-  // Commands whose work is not part of this build yet.
-  for (Command c : {Command::Report}) {
-    menus_->setAvailable(c, false);
-  }
   help_ = new HelpWindows(*this, *bench_);
   help_->showLinks(*menus_);
 

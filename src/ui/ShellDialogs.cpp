@@ -78,11 +78,23 @@ std::optional<std::string> ShellDialogs::askText(const std::string& prompt, cons
 std::unique_ptr<QFileDialog> ShellDialogs::makeFileDialog(Shell::FileMode mode, const std::string& preset) {
   using FileMode = Shell::FileMode;
   auto dialog = std::make_unique<QFileDialog>(&owner_);
-  dialog->setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
-  dialog->setDefaultSuffix(QStringLiteral("vlq"));
+  const bool saving = mode != FileMode::Open;
+  switch (mode) {
+    case FileMode::SavePdf:
+      dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
+      dialog->setDefaultSuffix(QStringLiteral("pdf"));
+      break;
+    case FileMode::SaveCsv:
+      dialog->setNameFilter(QStringLiteral("CSV (*.csv)"));
+      dialog->setDefaultSuffix(QStringLiteral("csv"));
+      break;
+    default:
+      dialog->setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
+      dialog->setDefaultSuffix(QStringLiteral("vlq"));
+  }
   dialog->setDirectory(QDir::currentPath());
-  dialog->setAcceptMode(mode == FileMode::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(mode == FileMode::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!preset.empty()) dialog->selectFile(toQt(preset));
   return dialog;
 }

@@ -1,0 +1,118 @@
+#include "report/CsvExport.h"
+
+#include <array>
+#include <optional>
+
+#include "app/Workbench.h"
+#include "document/DocumentCommands.h"
+#include "document/IniFile.h"
+#include "report/ReportContent.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+std::string csvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string csvRow(const std::vector<std::string>& fields) {
+  std::string row;
+  for (std::size_t n = 0; n < fields.size(); ++n) {
+    if (n > 0) row += ',';
+    row += csvField(fields[n]);
+  }
+  return row + "\r\n";
+}
+
+namespace {
+
+// Columns: number, name, importance, the technical requirements in use, the
+// four rating parties, ratio, sales point, both weights, technical evaluation.
+std::string matrixTable(const Workbench& bench) {
+  const Sheet& s = bench.sheet;
+  const std::vector<int> technical = usedTechnicalRequirements(bench);
+  const auto row = [&](std::string number, std::string name, std::string importance, auto techCell,
+                       std::array<std::string, 4> parties, std::array<std::string, 5> tail) {
+    std::vector<std::string> fields{std::move(number), std::move(name), std::move(importance)};
+    for (int j : technical) fields.push_back(techCell(j));
+    for (auto& p : parties) fields.push_back(std::move(p));
+    for (auto& t : tail) fields.push_back(std::move(t));
+    return csvRow(fields);
+  };
+  const auto none = [](int) { return std::string(); };
+
+  std::string table = row(bench.tr(TextId::ReportNumber), bench.tr(TextId::ReportCustomerRequirement),
+                          bench.tr(TextId::LabelImportance), [&](int j) { return bench.labels[j + 1].caption; },
+                          {partyName(bench, 1), partyName(bench, 2), partyName(bench, 3), partyName(bench, 4)},
+                          {bench.tr(TextId::LabelImprovementRatio), bench.tr(TextId::LabelSalesPoints),
+                           bench.tr(TextId::CapAbsoluteWeights), bench.tr(TextId::CapRelativeWeights),
+                           bench.tr(TextId::ReportTechnicalEvaluation)});
+  table += row("", bench.tr(TextId::CapDirection), "", [&](int j) { return s.text(kDirectionRow, techColumn(j)); },
+               {}, {});
+  for (int i : usedCustomerRequirements(bench)) {
+    const int r = customerRow(i);
+    table += row(std::to_string(i), s.text(r, kTextColumn), s.text(r, kImportanceColumn),
+                 [&](int j) { return s.text(r, techColumn(j)); },
+                 {s.text(r, ratingColumn(1)), s.text(r, ratingColumn(2)), s.text(r, ratingColumn(3)),
+                  s.text(r, ratingColumn(4))},
+                 {s.text(r, kRatioColumn), s.text(r, kSalesPointColumn), s.text(r, kAbsoluteColumn),
+                  s.text(r, kRelativeColumn), ""});
+  }
+  table += row("", bench.tr(TextId::CapAbsoluteWeights), "",
+               [&](int j) { return s.text(kTechAbsoluteRow, techColumn(j)); }, {}, {});
+  table += row("", bench.tr(TextId::CapRelativeWeights), "",
+               [&](int j) { return s.text(kTechRelativeRow, techColumn(j)); }, {}, {});
+  for (int k = 1; k <= 4; ++k) {
+    const int r = kFirstTechRatingRow + k - 1;
+    const std::string name = k == 4 ? bench.tr(TextId::CapDesignTargets) : partyName(bench, k);
+    table += row("", name, "", [&](int j) { return s.text(r, techColumn(j)); }, {},
+                 {"", "", "", "", s.text(r, kEvaluationColumn)});
+  }
+  table += row("", bench.tr(TextId::CapSatisfaction), "", none,
+               {s.text(kSatisfactionRow, satisfactionColumn(1)), s.text(kSatisfactionRow, satisfactionColumn(2)),
+                s.text(kSatisfactionRow, satisfactionColumn(3)), s.text(kSatisfactionRow, satisfactionColumn(4))},
+               {});
+  return table;
+}
+
+std::string rankingTable(const Workbench& bench) {
+  std::string table = csvRow({bench.tr(TextId::ReportRank), bench.tr(TextId::ReportNumber),
+                              bench.tr(TextId::ReportTechnicalRequirement), bench.tr(TextId::CapDirection),
+                              bench.tr(TextId::CapAbsoluteWeights), bench.tr(TextId::CapRelativeWeights),
+                              bench.tr(TextId::ReportOwnRating), bench.tr(TextId::CapDesignTargets)});
+  for (const TechnicalRank& t : rankTechnical(bench)) {
+    table += csvRow({std::to_string(t.rank), std::to_string(t.number), t.name, t.direction, t.absolute, t.relative,
+                     t.ownRating, t.target});
+  }
+  return table;
+}
+
+}  // namespace
+
+std::string exportFileName(const Workbench& bench, std::string_view suffix) {
+  std::string name = bench.currentPath.empty() ? bench.tr(TextId::UntitledName) : bench.currentPath;
+  const std::size_t dot = name.find_last_of('.');
+  const std::size_t slash = name.find_last_of('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  return name + std::string(suffix);
+}
+
+std::string exportCsv(const Workbench& bench) {
+  return "\xEF\xBB\xBF" + matrixTable(bench) + "\r\n" + rankingTable(bench);
+}
+
+void ExportCsv(Workbench& bench) {
+  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SaveCsv, exportFileName(bench, ".csv"));
+  if (!chosen) return;
+  if (!writeFileAtomically(*chosen, exportCsv(bench))) showFileFailure(bench, TextId::ExportFailed, *chosen);
+}
+
+}  // namespace vlq

@@ -1,0 +1,121 @@
+#include "report/ReportContent.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/Workbench.h"
+#include "sheet/Regions.h"
+
+namespace vlq {
+
+using namespace region;
+
+std::vector<int> usedCustomerRequirements(const Workbench& bench) {
+  const Sheet& s = bench.sheet;
+  std::vector<int> used;
+  for (int i = 1; i <= kCustomerCount; ++i) {
+    const int r = customerRow(i);
+    bool any = !s.text(r, kTextColumn).empty() || !s.text(r, kImportanceColumn).empty();
+    for (int j = 1; j <= kTechnicalCount && !any; ++j) any = !s.text(r, techColumn(j)).empty();
+    for (int k = 1; k <= 4 && !any; ++k) any = !s.text(r, ratingColumn(k)).empty();
+    if (any) used.push_back(i);
+  }
+  return used;
+}
+
+std::vector<int> usedTechnicalRequirements(const Workbench& bench) {
+  const Sheet& s = bench.sheet;
+  std::vector<int> used;
+  for (int j = 1; j <= kTechnicalCount; ++j) {
+    const int c = techColumn(j);
+    bool any = !bench.labels[j + 1].caption.empty() || !s.text(kDirectionRow, c).empty();
+    for (int i = 1; i <= kCustomerCount && !any; ++i) any = !s.text(customerRow(i), c).empty();
+    for (int r = kFirstTechRatingRow; r <= kDesignTargetRow && !any; ++r) any = !s.text(r, c).empty();
+    if (any) used.push_back(j);
+  }
+  return used;
+}
+
+namespace {
+
+// Highest `weight` first, ties in their given order; equal weights share a rank.
+template <typename Row>
+void rankByWeight(std::vector<Row>& rows, const std::vector<double>& weights) {
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t n = 0; n < order.size(); ++n) order[n] = n;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+  std::vector<Row> ranked;
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    Row row = rows[order[n]];
+    const bool tied = n > 0 && weights[order[n]] == weights[order[n - 1]];
+    row.rank = tied ? ranked.back().rank : static_cast<int>(n) + 1;
+    ranked.push_back(std::move(row));
+  }
+  rows = std::move(ranked);
+}
+
+}  // namespace
+
+std::vector<TechnicalRank> rankTechnical(const Workbench& bench) {
+  const Sheet& s = bench.sheet;
+  std::vector<TechnicalRank> rows;
+  std::vector<double> weights;
+  for (int j : usedTechnicalRequirements(bench)) {
+    const int c = techColumn(j);
+    rows.push_back({0, j, bench.labels[j + 1].caption, s.text(kDirectionRow, c), s.text(kTechAbsoluteRow, c),
+                    s.text(kTechRelativeRow, c), s.text(kFirstTechRatingRow + 2, c), s.text(kDesignTargetRow, c)});
+    weights.push_back(s.number(kTechRelativeRow, c));
+  }
+  rankByWeight(rows, weights);
+  return rows;
+}
+
+std::vector<CustomerRank> rankCustomers(const Workbench& bench) {
+  const Sheet& s = bench.sheet;
+  std::vector<CustomerRank> rows;
+  std::vector<double> weights;
+  for (int i : usedCustomerRequirements(bench)) {
+    const int r = customerRow(i);
+    rows.push_back({0, i, s.text(r, kTextColumn), s.text(r, kImportanceColumn), s.text(r, kRatioColumn),
+                    s.text(r, kSalesPointColumn), s.text(r, kAbsoluteColumn), s.text(r, kRelativeColumn)});
+    weights.push_back(s.number(r, kRelativeColumn));
+  }
+  rankByWeight(rows, weights);
+  return rows;
+}
+
+CorrelationLists correlationLists(const Workbench& bench) {
+  CorrelationLists lists;
+  for (int mark = 1; mark <= kMarkCount; ++mark) {
+    const CorrelationState state = bench.roof.GetState(mark);
+    if (state == CorrelationState::None) continue;
+    const auto [i, j] = markPair(mark);
+    const std::string pair = bench.labels[i + 1].caption + " * " + bench.labels[j + 1].caption;
+    (state == CorrelationState::Positive ? lists.positive : lists.negative).push_back(pair);
+  }
+  return lists;
+}
+
+std::string partyName(const Workbench& bench, int k) {
+  if (k == 4) return bench.labels[25].caption;
+  const std::string& name = bench.sheet.text(kFirstTechRatingRow + k - 1, kTextColumn);
+  if (!name.empty()) return name;
+  constexpr TextId generic[] = {TextId::ReportCompetitorA, TextId::ReportCompetitorB, TextId::ReportOwnCompany};
+  return bench.tr(generic[k - 1]);
+}
+
+ReportHeader reportHeader(const Workbench& bench) {
+  ReportHeader h;
+  h.title = bench.tr(TextId::ReportTitle);
+  const std::string& path = bench.currentPath;
+  const std::string name = path.empty() ? bench.tr(TextId::UntitledName) : path.substr(path.find_last_of('/') + 1);
+  h.file = bench.tr(TextId::ReportFile) + name;
+  const std::tm t = bench.clock().localTime();
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+  h.date = bench.tr(TextId::ReportDate) + date;
+  h.version = bench.tr(TextId::ReportVersion) + std::string(kProgramVersion);
+  return h;
+}
+
+}  // namespace vlq

@@ -1,0 +1,27 @@
+#pragma once
+// The program's arguments: a project to open, --help, --version, and the
+// exports that write a file from a project without showing a window.
+
+#include <QString>
+#include <QStringList>
+
+namespace vlq::ui {
+
+// Whether `arguments` (the program's name first) ask for work that shows no
+// window: an export, --help or --version. main() then chooses the offscreen
+// platform before the application object exists.
+bool runsWithoutWindow(const QStringList& arguments);
+
+// What main() goes on with once the arguments have been handled.
+struct StartRequest {
+  bool finished = false;  // help shown, export run, or the arguments refused
+  int exitCode = 0;
+  QString openPath;  // the project to open in the window; empty for none
+};
+
+// Parses the arguments; shows help or the version, or runs an export, on
+// standard output (failures as one line on standard error).
+// Exit codes: 0 done, 1 arguments refused, 2 project unreadable, 3 output unwritable.
+StartRequest handleCommandLine(const QStringList& arguments);
+
+}  // namespace vlq::ui

@@ -1,0 +1,35 @@
+#include "ui/ReportCommands.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "app/Workbench.h"
+#include "document/DocumentCommands.h"
+#include "report/CsvExport.h"
+#include "ui/QtConvert.h"
+#include "ui/ReportWriter.h"
+
+namespace vlq::ui {
+
+void ReportToPdf(Workbench& bench) {
+  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SavePdf, exportFileName(bench, ".pdf"));
+  if (!chosen) return;
+  bench.shell().setBusy(true);
+  const bool written = writeReportPdf(bench, toQt(*chosen));
+  bench.shell().setBusy(false);
+  if (!written) showFileFailure(bench, TextId::ReportFailed, *chosen);
+}
+
+void PrintReport(Workbench& bench) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(toQt(exportFileName(bench, "")));
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted) return;
+  bench.shell().setBusy(true);
+  paintReport(bench, printer);
+  bench.shell().setBusy(false);
+}
+
+}  // namespace vlq::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Output > Report and Output > Print: the report written to a PDF file or
+// sent through the print dialog.
+
+namespace vlq {
+class Workbench;
+}
+
+namespace vlq::ui {
+
+// Asks for the PDF file (the document's name with ".pdf") and writes the
+// report there; a file that cannot be written is reported.
+void ReportToPdf(Workbench& bench);
+// The print dialog, then the report on the chosen printer.
+void PrintReport(Workbench& bench);
+
+}  // namespace vlq::ui

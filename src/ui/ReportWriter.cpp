@@ -1,0 +1,423 @@
+#include "ui/ReportWriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextOption>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "app/Workbench.h"
+#include "document/Memo.h"
+#include "report/ReportContent.h"
+#include "roof/RoofGeometry.h"
+#include "sheet/Regions.h"
+#include "ui/EvaluationChart.h"
+#include "ui/Fonts.h"
+#include "ui/QtConvert.h"
+
+namespace vlq::ui {
+
+namespace {
+
+using namespace region;
+
+// The page is laid out in points (1/72 inch), whatever the device's resolution.
+constexpr double kPointsPerInch = 72.0;
+constexpr double kBodySize = 9;
+constexpr double kHeadingSize = 13;
+constexpr double kTitleSize = 18;
+constexpr double kRowGap = 3;
+
+
+// The report's own CJK face (scripts/make-report-font), registered on first
+// use; empty when the file is missing, and the system's face draws instead.
+QString reportCjkFamily() {
+  static const QString family = [] {
+    const QString path =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/velquor/fonts/VelquorReportCJK.otf");
+    const int id = QFontDatabase::addApplicationFont(path);
+    return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
+  }();
+  return family;
+}
+
+// `face` for the Latin text, the report's CJK face for the rest.
+QFont reportFont(const QString& face) {
+  QFont font = uiFont(face);
+  // A list of families skips the substitutions of its first, so they are named here.
+  if (!reportCjkFamily().isEmpty()) font.setFamilies(QStringList{face} + QFont::substitutes(face) + QStringList{reportCjkFamily()});
+  return font;
+}
+
+// The pages as a column of blocks: each block asks for its height, and a
+// block that does not fit on what is left of the page starts a new one.
+class ReportPage {
+ public:
+  ReportPage(QPainter& painter, QPagedPaintDevice& device, const QString& face)
+      : painter_(painter), device_(device), face_(face) {
+    const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
+    width_ = paper.width();
+    height_ = paper.height();
+    const double scale = device.logicalDpiX() / kPointsPerInch;
+    painter_.scale(scale, scale);
+  }
+
+  QPainter& painter() { return painter_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  double top() const { return y_; }
+  double roomLeft() const { return height_ - y_; }
+  void advance(double height) { y_ += height; }
+
+  QFont font(double size, bool bold = false) const {
+    QFont f = reportFont(face_);
+    f.setPixelSize(std::max(1, static_cast<int>(size + 0.5)));
+    f.setBold(bold);
+    return f;
+  }
+
+  void newPage() {
+    device_.newPage();
+    y_ = 0;
+  }
+  void ensureRoom(double height) {
+    if (y_ > 0 && y_ + height > height_) newPage();
+  }
+
+  // A text block over the full width, wrapped at word boundaries.
+  void paragraph(const QString& text, double size, bool bold = false, double gapAfter = kRowGap) {
+    painter_.setFont(font(size, bold));
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width_, 1e6), text, option);
+    ensureRoom(bounds.height());
+    painter_.setPen(Qt::black);
+    painter_.drawText(QRectF(0, y_, width_, bounds.height()), text, option);
+    y_ += bounds.height() + gapAfter;
+  }
+
+  // A heading stays on the page of the first `keepWith` points that follow it.
+  void heading(const QString& text, double keepWith = kBodySize * 5) {
+    ensureRoom(kHeadingSize * 2.5 + keepWith);
+    y_ += kHeadingSize * 0.6;
+    paragraph(text, kHeadingSize, true, kRowGap * 2);
+  }
+
+  // Rows of cells; `shares` divide the width among the columns. The header
+  // row is repeated at the top of every page the table runs onto.
+  void table(const QStringList& header, const std::vector<QStringList>& rows, const std::vector<double>& shares,
+             const std::vector<Qt::Alignment>& aligns) {
+    double total = 0;
+    for (double s : shares) total += s;
+    std::vector<double> widths;
+    for (double s : shares) widths.push_back(width_ * s / total);
+    const auto rowHeight = [&](const QStringList& cells, bool bold) {
+      painter_.setFont(font(kBodySize, bold));
+      double h = kBodySize * 2.2;  // room for a CJK line, so every row is as high
+      for (int c = 0; c < cells.size(); ++c) {
+        const QRectF r = painter_.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6),
+                                               Qt::TextWordWrap | Qt::AlignLeft, cells[c]);
+        h = std::max(h, r.height() + 4);
+      }
+      return h;
+    };
+    const auto drawRow = [&](const QStringList& cells, bool bold, double h) {
+      painter_.setFont(font(kBodySize, bold));
+      double x = 0;
+      if (bold) painter_.fillRect(QRectF(0, y_, width_, h), QColor(0xEC, 0xEC, 0xEC));
+      painter_.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 0.5));
+      painter_.drawLine(QPointF(0, y_ + h), QPointF(width_, y_ + h));
+      painter_.setPen(Qt::black);
+      for (int c = 0; c < cells.size(); ++c) {
+        const Qt::Alignment a = (c < static_cast<int>(aligns.size()) ? aligns[c] : Qt::AlignLeft) | Qt::AlignVCenter;
+        painter_.drawText(QRectF(x + 2, y_ + 2, widths[c] - 4, h - 4), static_cast<int>(a) | Qt::TextWordWrap,
+                          cells[c]);
+        x += widths[c];
+      }
+      y_ += h;
+    };
+    const double headerHeight = rowHeight(header, true);
+    ensureRoom(headerHeight * 2);
+    drawRow(header, true, headerHeight);
+    for (const QStringList& row : rows) {
+      const double h = rowHeight(row, false);
+      if (y_ + h > height_) {
+        newPage();
+        drawRow(header, true, headerHeight);
+      }
+      drawRow(row, false, h);
+    }
+    y_ += kRowGap * 2;
+  }
+
+ private:
+  QPainter& painter_;
+  QPagedPaintDevice& device_;
+  QString face_;
+  double width_ = 0;
+  double height_ = 0;
+  double y_ = 0;
+};
+
+// ---- The House of Quality, drawn as the window shows it ----------------------
+
+// Sheet pixels of a typical full-screen window: column unit, row height and
+// the roof canvas, whose height is fixed while its width follows the unit.
+constexpr double kUnit = 18;
+constexpr double kRowHeight = 30;
+constexpr double kRoofHeight = RoofGeometry::kHeight;
+constexpr double kHouseWidth = 104 * kUnit;
+constexpr double kHouseHeight = kRoofHeight + Sheet::kRows * kRowHeight;
+constexpr int kCellPixelSize = 13;
+constexpr int kLabelPixelSize = 12;
+
+QColor markFill(CorrelationState state) {
+  return state == CorrelationState::Positive ? QColor(0x00, 0x00, 0x80) : QColor(0xC0, 0x60, 0x00);
+}
+
+void drawRoof(QPainter& p, const Workbench& bench) {
+  const RoofGeometry geometry(static_cast<int>(kUnit));
+  p.save();
+  p.translate(20 * kUnit, 0);
+  p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+  for (int n = 1; n <= RoofGeometry::kLineCount; ++n) {
+    const LineSegment l = geometry.guideLine(n);
+    p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
+  }
+  for (int m = 1; m <= kMarkCount; ++m) {
+    const CorrelationState state = bench.roof.GetState(m);
+    if (state == CorrelationState::None) continue;
+    const Rect r = geometry.markRect(m);
+    p.fillRect(QRectF(r.left, r.top, r.width, r.height), markFill(state));
+  }
+  p.restore();
+}
+
+bool isRelationshipCell(int r, int c) { return isCustomerRow(r) && isTechColumn(c); }
+
+void drawCells(QPainter& p, const Workbench& bench, const QString& defaultFace) {
+  const Sheet& sheet = bench.sheet;
+  std::array<double, Sheet::kColumns + 1> x{};
+  for (int c = 0; c < Sheet::kColumns; ++c) x[c + 1] = x[c] + sheet.columnUnits(c) * kUnit;
+  const double top = kRoofHeight;
+  for (int r = 0; r < Sheet::kRows; ++r) {
+    for (int c = 0; c < Sheet::kColumns; ++c) {
+      const Block span = sheet.spanAt(r, c);
+      if (span.top != r || span.left != c) continue;
+      const QRectF rect(x[span.left], top + span.top * kRowHeight, x[span.right + 1] - x[span.left],
+                        (span.bottom - span.top + 1) * kRowHeight);
+      if (rect.width() <= 0) continue;
+      const Cell& cell = sheet.cell(r, c);
+      p.fillRect(rect, toQColor(cell.look.background));
+      p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 0.8));
+      p.drawRect(rect);
+      if (cell.text.empty()) continue;
+      QFont font = reportFont(cell.look.face.empty() ? defaultFace : toQt(cell.look.face));
+      font.setPixelSize(cell.look.height > 0 ? cell.look.height : kCellPixelSize);
+      font.setBold(cell.look.style & kBold);
+      font.setItalic(cell.look.style & kItalic);
+      font.setUnderline(cell.look.style & kUnderline);
+      font.setStrikeOut(cell.look.style & kStrikeOut);
+      p.setFont(font);
+      QColor pen = toQColor(cell.look.foreground);
+      // On screen a relationship is its colour alone; on paper the figure is
+      // written on it too, so that a grey print still tells 9, 3 and 1 apart.
+      if (isRelationshipCell(r, c) && pen == toQColor(cell.look.background)) pen = Qt::white;
+      p.setPen(pen);
+      const QRectF area = rect.adjusted(2, 0, -2, 0);
+      if (cell.look.wrap) {
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        p.drawText(area, toQt(cell.text), option);
+      } else {
+        const Qt::Alignment h = cell.look.align == Align::Centre  ? Qt::AlignHCenter
+                                : cell.look.align == Align::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+        p.drawText(area, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine, toQt(cell.text));
+      }
+    }
+  }
+}
+
+void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const QFont& font) {
+  p.fillRect(box, toQColor(label.background));
+  p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 0.8));
+  p.drawRect(box);
+  if (label.caption.empty()) return;
+  p.save();
+  // Turned a quarter to the left, as on screen: the label's height is the line length.
+  p.translate(box.left(), box.bottom());
+  p.rotate(-90);
+  QTextOption option(Qt::AlignCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  p.setPen(toQColor(label.textColour));
+  p.setFont(font);
+  p.drawText(QRectF(2, 2, box.height() - 4, box.width() - 4), toQt(label.caption), option);
+  p.restore();
+}
+
+void drawLabels(QPainter& p, const Workbench& bench, const QFont& font) {
+  const double top = kRoofHeight;
+  for (int k = 1; k <= 29; ++k) {
+    drawLabel(p, bench.labels[k], QRectF((3 * k + 14) * kUnit, top + kRowHeight, 3 * kUnit, 6 * kRowHeight), font);
+  }
+  const QRectF evaluation(83 * kUnit, top + 24 * kRowHeight, 3 * kUnit, 4 * kRowHeight);
+  drawLabel(p, bench.labels[30], evaluation.adjusted(0, 0, -1.5 * kUnit, 0), font);
+  drawLabel(p, bench.labels[31], evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
+}
+
+void writeHouse(ReportPage& page, const Workbench& bench) {
+  const double room = page.roomLeft();
+  const double scale = std::min(page.width() / kHouseWidth, room / kHouseHeight);
+  QPainter& p = page.painter();
+  p.save();
+  p.translate((page.width() - kHouseWidth * scale) / 2, page.top());
+  p.scale(scale, scale);
+  const QString face = toQt(bench.tr(TextId::UiFace));
+  drawRoof(p, bench);
+  drawCells(p, bench, face);
+  QFont labelFont = reportFont(face);
+  labelFont.setPixelSize(kLabelPixelSize);
+  drawLabels(p, bench, labelFont);
+  p.restore();
+  page.advance(kHouseHeight * scale);
+}
+
+// ---- The sections after the house -----------------------------------------
+
+QString text(const Workbench& bench, TextId id) { return toQt(bench.tr(id)); }
+
+void writeTechnicalRanking(ReportPage& page, const Workbench& bench) {
+  page.heading(text(bench, TextId::ReportTechnicalRanking));
+  std::vector<QStringList> rows;
+  for (const TechnicalRank& t : rankTechnical(bench)) {
+    rows.push_back({QString::number(t.rank), toQt(t.name), toQt(t.direction), toQt(t.absolute), toQt(t.relative),
+                    toQt(t.ownRating), toQt(t.target)});
+  }
+  page.table({text(bench, TextId::ReportRank), text(bench, TextId::ReportTechnicalRequirement),
+              text(bench, TextId::CapDirection), text(bench, TextId::CapAbsoluteWeights),
+              text(bench, TextId::CapRelativeWeights), text(bench, TextId::ReportOwnRating),
+              text(bench, TextId::CapDesignTargets)},
+             rows, {1, 6, 2, 2, 2, 2, 2},
+             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter,
+              Qt::AlignHCenter});
+}
+
+void writeCustomerRanking(ReportPage& page, const Workbench& bench) {
+  page.heading(text(bench, TextId::ReportCustomerRanking));
+  std::vector<QStringList> rows;
+  for (const CustomerRank& c : rankCustomers(bench)) {
+    rows.push_back({QString::number(c.rank), toQt(c.name), toQt(c.importance), toQt(c.ratio), toQt(c.salesPoint),
+                    toQt(c.absolute), toQt(c.relative)});
+  }
+  page.table({text(bench, TextId::ReportRank), text(bench, TextId::ReportCustomerRequirement),
+              text(bench, TextId::LabelImportance), text(bench, TextId::LabelImprovementRatio),
+              text(bench, TextId::LabelSalesPoints), text(bench, TextId::CapAbsoluteWeights),
+              text(bench, TextId::CapRelativeWeights)},
+             rows, {1, 6, 2, 2, 2, 2, 2},
+             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
+              Qt::AlignRight});
+}
+
+void writeCharts(ReportPage& page, const Workbench& bench) {
+  // The window's own chart widgets, painted through the report's painter so
+  // that their lines and texts stay vectors.
+  constexpr QSize kChartSize(440, 300);
+  const double gap = 20;
+  const double scale = std::min(1.0, (page.width() - gap) / 2 / kChartSize.width());
+  page.heading(text(bench, TextId::ReportCharts), kChartSize.height() * scale);
+  // The chart takes one face: in Chinese the report's CJK face, which has Latin letters too.
+  const QString face =
+      bench.isEnglish() || reportCjkFamily().isEmpty() ? toQt(bench.tr(TextId::UiFace)) : reportCjkFamily();
+  QPainter& p = page.painter();
+  for (int k = 0; k < 2; ++k) {
+    EvaluationChart chart;
+    chart.setFonts(face, 11, 8);
+    chart.setEnlarged(true);
+    chart.setChart(bench.charts[k]);
+    chart.resize(kChartSize);
+    p.save();
+    p.translate(k * (kChartSize.width() * scale + gap), page.top());
+    p.scale(scale, scale);
+    chart.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    p.restore();
+  }
+  page.advance(kChartSize.height() * scale + kRowGap * 2);
+}
+
+void writeCorrelations(ReportPage& page, const Workbench& bench) {
+  page.heading(text(bench, TextId::ReportCorrelations));
+  const CorrelationLists lists = correlationLists(bench);
+  const auto list = [&](TextId name, const std::vector<std::string>& pairs) {
+    page.paragraph(text(bench, name) + text(bench, TextId::OverviewOpen) + QString::number(pairs.size()) +
+                       text(bench, TextId::OverviewClose),
+                   kBodySize + 1, true);
+    if (pairs.empty()) page.paragraph(text(bench, TextId::ReportNone), kBodySize);
+    for (std::size_t n = 0; n < pairs.size(); ++n) {
+      page.paragraph(QString::number(n + 1) + ") " + toQt(pairs[n]), kBodySize, false, 1);
+    }
+    page.advance(kRowGap * 2);
+  };
+  list(TextId::OverviewPositive, lists.positive);
+  list(TextId::OverviewNegative, lists.negative);
+}
+
+void writeMemo(ReportPage& page, const Workbench& bench) {
+  if (bench.currentPath.empty()) return;
+  const std::string memo = readMemo(bench.currentPath);
+  if (memo.empty()) return;
+  page.heading(text(bench, TextId::ReportMemo));
+  page.paragraph(toQt(memo), kBodySize);
+}
+
+// The sections after the title page, in their order; a new section is one
+// more writer here.
+using SectionWriter = std::function<void(ReportPage&, const Workbench&)>;
+const std::vector<SectionWriter>& sectionWriters() {
+  static const std::vector<SectionWriter> writers{writeTechnicalRanking, writeCustomerRanking, writeCharts,
+                                                  writeCorrelations, writeMemo};
+  return writers;
+}
+
+void writeTitle(ReportPage& page, const Workbench& bench) {
+  const ReportHeader h = reportHeader(bench);
+  page.paragraph(toQt(h.title), kTitleSize, true, kRowGap * 2);
+  page.paragraph(toQt(h.file) + "    " + toQt(h.date) + "    " + toQt(h.version), kBodySize, false, kRowGap * 3);
+}
+
+}  // namespace
+
+void paintReport(const Workbench& bench, QPagedPaintDevice& device) {
+  QPainter painter(&device);
+  painter.setRenderHint(QPainter::Antialiasing);
+  ReportPage page(painter, device, toQt(bench.tr(TextId::UiFace)));
+  writeTitle(page, bench);
+  writeHouse(page, bench);
+  page.newPage();
+  for (const SectionWriter& write : sectionWriters()) write(page, bench);
+}
+
+bool writeReportPdf(const Workbench& bench, const QString& path) {
+  // QPdfWriter reports no failure of its own: the file is opened here first.
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  {
+    QPdfWriter writer(&file);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    writer.setTitle(toQt(bench.tr(TextId::ReportTitle)));
+    writer.setCreator(QStringLiteral("Velquor ") + toQt(std::string(kProgramVersion)));
+    paintReport(bench, writer);
+  }
+  file.close();
+  return file.error() == QFileDevice::NoError;
+}
+
+}  // namespace vlq::ui

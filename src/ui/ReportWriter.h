@@ -1,0 +1,23 @@
+#pragma once
+// Output > Report and Print: the document's report painted page by page onto
+// a PDF writer or a printer. The content comes from report/ReportContent;
+// this draws it.
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace vlq {
+class Workbench;
+}
+
+namespace vlq::ui {
+
+// Every page of the report, in the workbench's language, on a device that
+// has been set up (page size, orientation) and not yet painted on.
+void paintReport(const Workbench& bench, QPagedPaintDevice& device);
+
+// The report as a landscape A4 PDF at `path`. False when the file cannot be written.
+bool writeReportPdf(const Workbench& bench, const QString& path);
+
+}  // namespace vlq::ui
