@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include "app/SettingsFile.h"
-#include "document/DocumentCommands.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 
@@ -29,7 +27,7 @@ int main(int argc, char* argv[]) {
   if (vlq::ui::runsWithoutWindow(arguments)) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
-  const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(arguments);
+  const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(QApplication::arguments());
   if (request.finished) return request.exitCode;
   vlq::SettingsFile settings = settingsFile();
   vlq::ui::MainWindow window(settings, startTick);
@@ -43,11 +41,6 @@ int main(int argc, char* argv[]) {
     return reading;
   });
   window.show();
-  if (!request.openPath.isEmpty()) {
-    // Once the window is up, so that a failure's box has it as its owner.
-    QTimer::singleShot(0, &window, [&window, path = request.openPath.toStdString()] {
-      vlq::openDocumentAt(window.workbench(), path);
-    });
-  }
+  vlq::ui::openAtStartUp(window, request.openPath);
   return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "document/IniFile.h"
 #include "report/CsvExport.h"
 #include "sheet/SheetLayout.h"
+#include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/ReportWriter.h"
 
@@ -176,6 +178,11 @@ StartRequest handleCommandLine(const QStringList& arguments) {
   if (!chosen) return {false, kDone, files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath()};
   if (files.isEmpty()) return refuse(tr(TextId::CliNoInput) + QStringLiteral("--") + QLatin1String(chosen->name) + ' ' + out + QStringLiteral(" FILE.vlq"));
   return {true, runExport(*chosen, out, files[0], language), {}};
+}
+
+void openAtStartUp(MainWindow& window, const QString& path) {
+  if (path.isEmpty()) return;
+  QTimer::singleShot(0, &window, [&window, file = fromQt(path)] { openDocumentAt(window.workbench(), file); });
 }
 
 }  // namespace vlq::ui

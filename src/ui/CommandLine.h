@@ -7,6 +7,8 @@
 
 namespace vlq::ui {
 
+class MainWindow;
+
 // Whether `arguments` (the program's name first) ask for work that shows no
 // window: an export, --help or --version. main() then chooses the offscreen
 // platform before the application object exists.
@@ -23,5 +25,9 @@ struct StartRequest {
 // standard output (failures as one line on standard error).
 // Exit codes: 0 done, 1 arguments refused, 2 project unreadable, 3 output unwritable.
 StartRequest handleCommandLine(const QStringList& arguments);
+
+// Opens `path` in the window once its event loop runs, as File > Open would,
+// so that a failure's message box has the window as its owner.
+void openAtStartUp(MainWindow& window, const QString& path);
 
 }  // namespace vlq::ui

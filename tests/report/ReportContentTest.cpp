@@ -1,0 +1,132 @@
+#include "report/ReportContent.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Recalculation.h"
+#include "document/DocumentCommands.h"
+#include "fakes/Editor.h"
+#include "roof/Roof.h"
+
+namespace vlq {
+namespace {
+
+using namespace region;
+using test::Editor;
+
+// The sample project: five technical and four customer requirements whose
+// weights rank them in another order than the sheet's.
+struct Sample : Editor {
+  Sample() {
+    time.local.tm_year = 126;
+    time.local.tm_mon = 2;
+    time.local.tm_mday = 7;
+    EXPECT_TRUE(openDocumentAt(bench, VLQ_FIXTURES "/report-sample.vlq"));
+  }
+};
+
+TEST(ReportContent, TechnicalRequirementsRankByRelativeWeightWithTheirFigures) {
+  Sample s;
+  const std::vector<TechnicalRank> ranks = rankTechnical(s.bench);
+  ASSERT_EQ(ranks.size(), 5u);
+  struct Expected {
+    int rank, number;
+    const char *name, *direction, *absolute, *relative, *own, *target;
+  };
+  const Expected expected[] = {
+      {1, 1, "Water temperature, °C", "+", "81", "0.285", "3", "5"},
+      {2, 2, "Brew time", "-", "78", "0.275", "3", "4"},
+      {3, 5, "加热功率", "+", "72", "0.254", "3", "4"},
+      {4, 4, "Boiler volume", "", "32", "0.113", "4", "5"},
+      {5, 3, "Pump pressure", "+", "21", "0.074", "2", "3"},
+  };
+  for (std::size_t n = 0; n < ranks.size(); ++n) {
+    SCOPED_TRACE(n);
+    const TechnicalRank& r = ranks[n];
+    const Expected& e = expected[n];
+    EXPECT_EQ(r.rank, e.rank);
+    EXPECT_EQ(r.number, e.number);
+    EXPECT_EQ(r.name, e.name);
+    EXPECT_EQ(r.direction, e.direction);
+    EXPECT_EQ(r.absolute, e.absolute);
+    EXPECT_EQ(r.relative, e.relative);
+    EXPECT_EQ(r.ownRating, e.own);
+    EXPECT_EQ(r.target, e.target);
+  }
+}
+
+TEST(ReportContent, CustomerRequirementsRankByRelativeWeightWithTheirFigures) {
+  Sample s;
+  const std::vector<CustomerRank> ranks = rankCustomers(s.bench);
+  ASSERT_EQ(ranks.size(), 4u);
+  std::vector<std::string> names;
+  for (const CustomerRank& r : ranks) names.push_back(r.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Hot coffee", "Quick, simple", "Tastes \"rich\"", "大容量"}));
+  const CustomerRank& first = ranks[0];
+  EXPECT_EQ(first.importance, "9");
+  EXPECT_EQ(first.ratio, "1.667");
+  EXPECT_EQ(first.salesPoint, "1.5");
+  EXPECT_EQ(first.absolute, "22.505");
+  EXPECT_EQ(first.relative, "0.464");
+}
+
+TEST(ReportContent, EqualWeightsShareARankAndKeepTheSheetOrder) {
+  Editor e;
+  const int r = customerRow(1);
+  e.sheet.setText(r, kTextColumn, "Quiet");
+  e.sheet.setText(r, kImportanceColumn, "5");
+  e.sheet.setText(r, techColumn(2), "3");  // 2 and 4 weigh the same, 3 less, 1 more
+  e.sheet.setText(r, techColumn(4), "3");
+  e.sheet.setText(r, techColumn(3), "1");
+  e.sheet.setText(r, techColumn(1), "9");
+  Recalculate(e.bench);
+  std::vector<std::pair<int, int>> got;  // (rank, number)
+  for (const TechnicalRank& t : rankTechnical(e.bench)) got.emplace_back(t.rank, t.number);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {2, 4}, {4, 3}}));
+}
+
+TEST(ReportContent, ARequirementCountsWhenAnythingWasTypedForIt) {
+  Editor e;
+  EXPECT_TRUE(usedTechnicalRequirements(e.bench).empty());
+  EXPECT_TRUE(usedCustomerRequirements(e.bench).empty());
+  e.sheet.setText(kDirectionRow, techColumn(3), "+");  // a direction alone
+  e.sheet.setText(kDesignTargetRow, techColumn(7), "4");  // a design target alone
+  e.bench.labels[20].caption = "Noise";                  // a name alone: requirement 19
+  e.sheet.setText(customerRow(2), ratingColumn(2), "3");  // a rating alone
+  e.sheet.setText(customerRow(9), techColumn(1), "1");    // a relationship alone
+  EXPECT_EQ(usedTechnicalRequirements(e.bench), (std::vector<int>{1, 3, 7, 19}));
+  EXPECT_EQ(usedCustomerRequirements(e.bench), (std::vector<int>{2, 9}));
+}
+
+TEST(ReportContent, CorrelationsListTheirPairsByName) {
+  Sample s;
+  const CorrelationLists lists = correlationLists(s.bench);
+  EXPECT_EQ(lists.positive,
+            (std::vector<std::string>{"Water temperature, °C * Brew time", "Water temperature, °C * 加热功率"}));
+  EXPECT_EQ(lists.negative, (std::vector<std::string>{"Brew time * Pump pressure"}));
+}
+
+TEST(ReportContent, HeaderNamesTheFileTheDayAndTheVersionInEitherLanguage) {
+  Sample s;
+  ReportHeader h = reportHeader(s.bench);
+  EXPECT_EQ(h.title, "House of Quality report");
+  EXPECT_EQ(h.file, "Project file: report-sample.vlq");
+  EXPECT_EQ(h.date, "Date: 2026-03-07");
+  EXPECT_EQ(h.version, "Program version: v3.3");
+  s.bench.setLanguage(Language::Chinese);
+  s.bench.currentPath.clear();
+  h = reportHeader(s.bench);
+  EXPECT_EQ(h.title, "质量屋报告");
+  EXPECT_EQ(h.file, "项目文件：未命名.vlq");
+}
+
+TEST(ReportContent, PartiesWithoutANameGetAGenericOne) {
+  Editor e;
+  EXPECT_EQ(partyName(e.bench, 1), "Competitor A");
+  EXPECT_EQ(partyName(e.bench, 3), "Own company");
+  EXPECT_EQ(partyName(e.bench, 4), "Customer targets");
+  e.sheet.setText(kFirstTechRatingRow + 1, kTextColumn, "Beta");
+  EXPECT_EQ(partyName(e.bench, 2), "Beta");
+}
+
+}  // namespace
+}  // namespace vlq
