@@ -117,29 +117,32 @@ int runExport(const ExportOption& option, const QString& out, const QString& in,
 
 }  // namespace
 
-bool runsWithoutWindow(const QStringList& arguments) {
-  for (const QString& a : arguments.mid(1)) {
-    if (a == QLatin1String("-h") || a == QLatin1String("--help") || a == QLatin1String("-v") ||
-        a == QLatin1String("--version"))
-      return true;
-    for (const ExportOption& option : exportOptions()) {
-      const QString name = QStringLiteral("--") + QLatin1String(option.name);
-      if (a == name || a.startsWith(name + '=')) return true;
-    }
+namespace {
+
+// The arguments read, before anything is done with them.
+struct Arguments {
+  Language language = Language::English;
+  QString refusal;  // why the arguments cannot be followed; empty when they can
+  bool help = false;
+  bool version = false;
+  const ExportOption* exportOption = nullptr;
+  QString out;
+  QStringList files;
+};
+
+// The language comes first, so that help and messages speak it too.
+Language languageOf(const QStringList& arguments) {
+  const qsizetype at = arguments.indexOf(QStringLiteral("--lang"));
+  if (at > 0 && at + 1 < arguments.size()) {
+    if (auto named = languageNamed(arguments[at + 1])) return *named;
   }
-  return false;
+  return Language::English;
 }
 
-StartRequest handleCommandLine(const QStringList& arguments) {
-  // The language is read first, so that help and messages speak it too.
-  Language language = Language::English;
-  const qsizetype langAt = arguments.indexOf(QStringLiteral("--lang"));
-  if (langAt > 0 && langAt + 1 < arguments.size()) {
-    if (auto named = languageNamed(arguments[langAt + 1])) language = *named;
-  }
-  const auto tr = [language](TextId id) { return toQt(translate(id, language)); };
-
-  QCommandLineParser parser;
+Arguments readArguments(QCommandLineParser& parser, const QStringList& arguments) {
+  Arguments a;
+  a.language = languageOf(arguments);
+  const auto tr = [&a](TextId id) { return toQt(translate(id, a.language)); };
   parser.setApplicationDescription(tr(TextId::CliDescription));
   parser.addHelpOption();
   parser.addVersionOption();
@@ -152,32 +155,53 @@ StartRequest handleCommandLine(const QStringList& arguments) {
   }
   parser.addPositionalArgument(QStringLiteral("FILE.vlq"), tr(TextId::CliFile));
 
-  if (!parser.parse(arguments)) return refuse(parser.errorText());
-  if (parser.isSet(QStringLiteral("help"))) {
+  if (!parser.parse(arguments)) {
+    a.refusal = parser.errorText();
+    return a;
+  }
+  a.help = parser.isSet(QStringLiteral("help"));
+  a.version = parser.isSet(QStringLiteral("version"));
+  a.files = parser.positionalArguments();
+  for (std::size_t n = 0; n < exports.size(); ++n) {
+    if (!parser.isSet(exports[n])) continue;
+    if (a.exportOption || parser.values(exports[n]).size() > 1) a.refusal = tr(TextId::CliOneExport);
+    a.exportOption = &exportOptions()[n];
+    a.out = parser.value(exports[n]);
+  }
+  if (a.help || a.version || !a.refusal.isEmpty()) return a;
+  if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
+    a.refusal = tr(TextId::CliBadLanguage) + parser.value(lang);
+  } else if (a.files.size() > 1) {
+    a.refusal = tr(TextId::CliTooMany);
+  } else if (a.exportOption && a.files.isEmpty()) {
+    a.refusal = tr(TextId::CliNoInput) + QStringLiteral("--") + QLatin1String(a.exportOption->name) + ' ' + a.out +
+                QStringLiteral(" FILE.vlq");
+  }
+  return a;
+}
+
+}  // namespace
+
+bool runsWithoutWindow(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const Arguments a = readArguments(parser, arguments);
+  return !a.refusal.isEmpty() || a.help || a.version || a.exportOption;
+}
+
+StartRequest handleCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  const Arguments a = readArguments(parser, arguments);
+  if (a.help) {
     printLine(stdout, parser.helpText().trimmed());
     return {true, kDone, {}};
   }
-  if (parser.isSet(QStringLiteral("version"))) {
+  if (a.version) {
     printLine(stdout, QStringLiteral("velquor ") + toQt(kProgramVersion));
     return {true, kDone, {}};
   }
-  if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
-    return refuse(tr(TextId::CliBadLanguage) + parser.value(lang));
-  }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) return refuse(tr(TextId::CliTooMany));
-
-  const ExportOption* chosen = nullptr;
-  QString out;
-  for (std::size_t n = 0; n < exports.size(); ++n) {
-    if (!parser.isSet(exports[n])) continue;
-    if (chosen || parser.values(exports[n]).size() > 1) return refuse(tr(TextId::CliOneExport));
-    chosen = &exportOptions()[n];
-    out = parser.value(exports[n]);
-  }
-  if (!chosen) return {false, kDone, files.isEmpty() ? QString() : QFileInfo(files[0]).absoluteFilePath()};
-  if (files.isEmpty()) return refuse(tr(TextId::CliNoInput) + QStringLiteral("--") + QLatin1String(chosen->name) + ' ' + out + QStringLiteral(" FILE.vlq"));
-  return {true, runExport(*chosen, out, files[0], language), {}};
+  if (!a.refusal.isEmpty()) return refuse(a.refusal);
+  if (a.exportOption) return {true, runExport(*a.exportOption, a.out, a.files[0], a.language), {}};
+  return {false, kDone, a.files.isEmpty() ? QString() : QFileInfo(a.files[0]).absoluteFilePath()};
 }
 
 void openAtStartUp(MainWindow& window, const QString& path) {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -46,11 +47,20 @@ QString reportCjkFamily() {
   return family;
 }
 
-// `face` for the Latin text, the report's CJK face for the rest.
+// `face` for the Latin text, as the window draws it, and the report's CJK
+// face for the rest.
 QFont reportFont(const QString& face) {
   QFont font = uiFont(face);
-  // A list of families skips the substitutions of its first, so they are named here.
-  if (!reportCjkFamily().isEmpty()) font.setFamilies(QStringList{face} + QFont::substitutes(face) + QStringList{reportCjkFamily()});
+  if (!reportCjkFamily().isEmpty()) {
+    // A list of families skips the substitutions of its first and fontconfig's
+    // choice for a missing one, so both are named here.
+    font.setFamilies(QStringList{face} + QFont::substitutes(face) + QStringList{QFontInfo(font).family()} +
+                     QStringList{reportCjkFamily()});
+  }
+  // A ligature such as "ff" would read back from the PDF as one character
+  // (U+FB00) and "coffee" would not be found; any letter spacing turns them off.
+  // (Qt keeps the spacing in 1/64 pixel steps: this is the smallest.)
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
   return font;
 }
 
