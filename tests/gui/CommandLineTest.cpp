@@ -3,13 +3,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 
@@ -41,24 +40,6 @@ Outcome runProgram(const QStringList& arguments, const QString& folder) {
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
 }
-
-// Answers every message box with its default button and remembers its text.
-class MessageAnswerer : public QObject {
- public:
-  MessageAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        box->accept();
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList messages;
-
- private:
-  QTimer timer_;
-};
 
 }  // namespace
 
@@ -180,12 +161,13 @@ class CommandLineTest : public QObject {
     MainWindow w(settings, Clock::system().tick());
     w.show();
     const QString title = w.windowTitle();
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     const QString missing = folder.filePath("gone.vlq");
     ui::openAtStartUp(w, missing);
-    QTRY_COMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].startsWith("Failed to open!"), qPrintable(answerer.messages[0]));
-    QVERIFY(answerer.messages[0].contains(missing));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].startsWith("Failed to open!"), qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains(missing));
+    QCOMPARE(answerer.owners[0], &w);
     QCOMPARE(w.windowTitle(), title);
   }
 };

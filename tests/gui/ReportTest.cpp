@@ -4,14 +4,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 #include "document/DocumentCommands.h"
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "ui/MainWindow.h"
 #include "ui/ReportWriter.h"
 
@@ -22,24 +21,6 @@ using vlq::ui::MainWindow;
 namespace {
 
 const QString kSample = QStringLiteral(VLQ_TEST_FAKES "/../fixtures/report-sample.vlq");
-
-// Answers every message box with its default button and remembers its text.
-class MessageAnswerer : public QObject {
- public:
-  MessageAnswerer() {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        box->accept();
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList messages;
-
- private:
-  QTimer timer_;
-};
 
 // Standard output of a poppler tool, which must succeed.
 QString poppler(const QString& tool, const QStringList& arguments) {
@@ -186,13 +167,13 @@ class ReportTest : public QObject {
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
     MainWindow w(settings, Clock::system().tick());
-    MessageAnswerer answerer;
+    test::MessageBoxAnswerer answerer;
     const QString target = folder.filePath("no such folder/report.pdf");
     w.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(target.toStdString()); });
     w.menus().action(Command::Report)->trigger();
-    QTRY_COMPARE(answerer.messages.size(), 1);
-    QVERIFY2(answerer.messages[0].contains("Failed to write the report!"), qPrintable(answerer.messages[0]));
-    QVERIFY(answerer.messages[0].contains(target));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts[0].contains("Failed to write the report!"), qPrintable(answerer.texts[0]));
+    QVERIFY(answerer.texts[0].contains(target));
     QVERIFY(!QFile::exists(target));
   }
 };
