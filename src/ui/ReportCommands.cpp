@@ -1,6 +1,7 @@
 #include "ui/ReportCommands.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -24,7 +25,9 @@ void ReportToPdf(Workbench& bench) {
 void PrintReport(Workbench& bench) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(toQt(exportFileName(bench, "")));
+  // The name of the print job, and of the file when printing to one: a name,
+  // not a path, for the dialog puts it into the home folder.
+  printer.setDocName(QFileInfo(toQt(exportFileName(bench, ""))).fileName());
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return;
   bench.shell().setBusy(true);
