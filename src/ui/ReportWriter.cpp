@@ -34,7 +34,6 @@ constexpr double kHeadingSize = 13;
 constexpr double kTitleSize = 18;
 constexpr double kRowGap = 3;
 
-
 // The report's own CJK face (scripts/make-report-font), registered on first
 // use; empty when the file is missing, and the system's face draws instead.
 QString reportCjkFamily() {
