@@ -90,7 +90,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!w.menus().action(Command::Chinese)->isEnabled());
     QVERIFY(w.menus().action(Command::Grey)->isChecked());
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
-    QVERIFY(!w.menus().action(Command::Report)->isVisible());
+    QVERIFY(w.menus().action(Command::Report)->isVisible());
+    QVERIFY(w.menus().action(Command::Report)->isEnabled());
     QVERIFY(w.menus().action(Command::DisplayChart)->isChecked());
   }
 
