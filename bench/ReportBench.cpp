@@ -48,6 +48,13 @@ void BM_ReportPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->ArgName("chinese")->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The tables alone, without the file write (whose fsync depends on the disk).
+void BM_CsvTables(benchmark::State& state) {
+  Filled f(Language::English);
+  for (auto _ : state) benchmark::DoNotOptimize(exportCsv(f.bench));
+}
+BENCHMARK(BM_CsvTables)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_ExportCsv(benchmark::State& state) {
   Filled f(Language::English);
   const std::string path = (f.folder / "table.csv").string();
