@@ -22,17 +22,25 @@ void ReportToPdf(Workbench& bench) {
   if (!written) showFileFailure(bench, TextId::ReportFailed, *chosen);
 }
 
-void PrintReport(Workbench& bench) {
-  QPrinter printer(QPrinter::HighResolution);
+void setUpPrinter(QPrinter& printer, const Workbench& bench) {
   printer.setPageOrientation(QPageLayout::Landscape);
   // The name of the print job, and of the file when printing to one: a name,
   // not a path, for the dialog puts it into the home folder.
   printer.setDocName(QFileInfo(toQt(exportFileName(bench, ""))).fileName());
+}
+
+void PrintReport(Workbench& bench) {
+  QPrinter printer(QPrinter::HighResolution);
+  setUpPrinter(printer, bench);
   QPrintDialog dialog(&printer, QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted) return;
   bench.shell().setBusy(true);
-  paintReport(bench, printer);
+  const bool printed = paintReport(bench, printer);
   bench.shell().setBusy(false);
+  if (!printed) {
+    showFileFailure(bench, TextId::ReportFailed,
+                    fromQt(printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName()));
+  }
 }
 
 }  // namespace vlq::ui

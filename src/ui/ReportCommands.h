@@ -2,6 +2,8 @@
 // Output > Report and Output > Print: the report written to a PDF file or
 // sent through the print dialog.
 
+class QPrinter;
+
 namespace vlq {
 class Workbench;
 }
@@ -11,7 +13,10 @@ namespace vlq::ui {
 // Asks for the PDF file (the document's name with ".pdf") and writes the
 // report there; a file that cannot be written is reported.
 void ReportToPdf(Workbench& bench);
-// The print dialog, then the report on the chosen printer.
+// The print dialog, then the report on the chosen printer; a printer that
+// cannot be opened is reported.
 void PrintReport(Workbench& bench);
+// Landscape, and the job named after the document's file.
+void setUpPrinter(QPrinter& printer, const Workbench& bench);
 
 }  // namespace vlq::ui

@@ -401,14 +401,16 @@ void writeTitle(ReportPage& page, const Workbench& bench) {
 
 }  // namespace
 
-void paintReport(const Workbench& bench, QPagedPaintDevice& device) {
-  QPainter painter(&device);
+bool paintReport(const Workbench& bench, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
   painter.setRenderHint(QPainter::Antialiasing);
   ReportPage page(painter, device, toQt(bench.tr(TextId::UiFace)));
   writeTitle(page, bench);
   writeHouse(page, bench);
   page.newPage();
   for (const SectionWriter& write : sectionWriters()) write(page, bench);
+  return painter.end();
 }
 
 bool writeReportPdf(const Workbench& bench, const QString& path) {
@@ -423,7 +425,7 @@ bool writeReportPdf(const Workbench& bench, const QString& path) {
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setTitle(toQt(bench.tr(TextId::ReportTitle)));
     writer.setCreator(QStringLiteral("Velquor ") + toQt(std::string(kProgramVersion)));
-    paintReport(bench, writer);
+    if (!paintReport(bench, writer)) return false;
   }
   file.close();
   return file.error() == QFileDevice::NoError;

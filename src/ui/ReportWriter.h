@@ -14,8 +14,9 @@ class Workbench;
 namespace vlq::ui {
 
 // Every page of the report, in the workbench's language, on a device that
-// has been set up (page size, orientation) and not yet painted on.
-void paintReport(const Workbench& bench, QPagedPaintDevice& device);
+// has been set up (page size, orientation) and not yet painted on. False when
+// the device cannot be painted on (a file or printer that did not open).
+bool paintReport(const Workbench& bench, QPagedPaintDevice& device);
 
 // The report as a landscape A4 PDF at `path`. False when the file cannot be written.
 bool writeReportPdf(const Workbench& bench, const QString& path);

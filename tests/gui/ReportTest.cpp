@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "ui/MainWindow.h"
+#include "ui/ReportCommands.h"
 #include "ui/ReportWriter.h"
 
 using namespace vlq;
@@ -160,6 +163,23 @@ class ReportTest : public QObject {
     const auto dialog = w.makeFileDialog(Shell::FileMode::SavePdf, "a.pdf");
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("pdf"));
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+  }
+
+  void printingNamesTheJobByTheFileAndRefusesADeadDevice() {
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    // The print dialog puts the job's name into the home folder as the file
+    // to print to: a name, never the document's path.
+    QPrinter printer;
+    ui::setUpPrinter(printer, w.workbench());
+    QCOMPARE(printer.docName(), QStringLiteral("report-sample"));
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    // A device that cannot be painted on is a failure, not an empty report.
+    QTemporaryDir folder;
+    QPdfWriter dead(folder.filePath("no such folder/r.pdf"));
+    QVERIFY(!ui::paintReport(w.workbench(), dead));
   }
 
   void aReportThatCannotBeWrittenIsReported() {
