@@ -39,6 +39,9 @@ std::vector<int> usedTechnicalRequirements(const Workbench& bench) {
 namespace {
 
 // Highest `weight` first, ties in their given order; equal weights share a rank.
+// The weight is the absolute one: the relative weight is it over the total,
+// so the order is the same, but rounded to three decimals it would tie
+// requirements whose weights differ (274 and 272 both give 0.058).
 template <typename Row>
 void rankByWeight(std::vector<Row>& rows, const std::vector<double>& weights) {
   std::vector<std::size_t> order(rows.size());
@@ -64,7 +67,7 @@ std::vector<TechnicalRank> rankTechnical(const Workbench& bench) {
     const int c = techColumn(j);
     rows.push_back({0, j, bench.labels[j + 1].caption, s.text(kDirectionRow, c), s.text(kTechAbsoluteRow, c),
                     s.text(kTechRelativeRow, c), s.text(kFirstTechRatingRow + 2, c), s.text(kDesignTargetRow, c)});
-    weights.push_back(s.number(kTechRelativeRow, c));
+    weights.push_back(s.number(kTechAbsoluteRow, c));
   }
   rankByWeight(rows, weights);
   return rows;
@@ -78,7 +81,7 @@ std::vector<CustomerRank> rankCustomers(const Workbench& bench) {
     const int r = customerRow(i);
     rows.push_back({0, i, s.text(r, kTextColumn), s.text(r, kImportanceColumn), s.text(r, kRatioColumn),
                     s.text(r, kSalesPointColumn), s.text(r, kAbsoluteColumn), s.text(r, kRelativeColumn)});
-    weights.push_back(s.number(r, kRelativeColumn));
+    weights.push_back(s.number(r, kAbsoluteColumn));
   }
   rankByWeight(rows, weights);
   return rows;

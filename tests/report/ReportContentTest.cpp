@@ -84,6 +84,25 @@ TEST(ReportContent, EqualWeightsShareARankAndKeepTheSheetOrder) {
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {2, 4}, {4, 3}}));
 }
 
+TEST(ReportContent, WeightsThatRoundToTheSameRelativeWeightStillRankApart) {
+  Editor e;
+  // Absolute weights 274 and 272 that both show the relative weight 0.058.
+  const int r = customerRow(1);
+  e.sheet.setText(r, kTextColumn, "Quiet");
+  e.sheet.setText(r, kImportanceColumn, "1");
+  e.sheet.setText(r, techColumn(1), "9");
+  Recalculate(e.bench);
+  e.sheet.setText(kTechAbsoluteRow, techColumn(2), "272");  // as a recalculation leaves them
+  e.sheet.setText(kTechRelativeRow, techColumn(2), "0.058");
+  e.sheet.setText(kTechAbsoluteRow, techColumn(3), "274");
+  e.sheet.setText(kTechRelativeRow, techColumn(3), "0.058");
+  e.bench.labels[3].caption = "Lower";
+  e.bench.labels[4].caption = "Higher";
+  std::vector<std::pair<int, std::string>> got;
+  for (const TechnicalRank& t : rankTechnical(e.bench)) got.emplace_back(t.rank, t.name);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "Higher"}, {2, "Lower"}, {3, ""}}));
+}
+
 TEST(ReportContent, ARequirementCountsWhenAnythingWasTypedForIt) {
   Editor e;
   EXPECT_TRUE(usedTechnicalRequirements(e.bench).empty());
