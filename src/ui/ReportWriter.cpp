@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "analysis/RankingRobustness.h"
+#include "analysis/Robustness.h"
 #include "app/Workbench.h"
 #include "document/Memo.h"
 #include "report/ReportContent.h"
@@ -333,6 +335,25 @@ void writeCustomerRanking(ReportPage& page, const Workbench& bench) {
               Qt::AlignRight});
 }
 
+// How firmly the top of the technical ranking holds when the importances and
+// the relationship scale are not taken as exact: the window's own figures.
+void writeRobustness(ReportPage& page, const Workbench& bench) {
+  const RobustnessSection section = robustnessSection(analyseDocument(bench), bench.language());
+  page.heading(toQt(section.title));
+  page.paragraph(toQt(section.verdict), kBodySize, true);
+  QStringList headings;
+  for (const std::string& heading : section.headings) headings << toQt(heading);
+  std::vector<QStringList> rows;
+  for (const std::vector<std::string>& row : section.rows) {
+    QStringList cells;
+    for (const std::string& cell : row) cells << toQt(cell);
+    rows.push_back(cells);
+  }
+  page.table(headings, rows, {1, 6, 2, 2, 2, 2},
+             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignHCenter});
+  page.paragraph(toQt(section.note), kBodySize - 1, false, kRowGap * 2);
+}
+
 void writeCharts(ReportPage& page, const Workbench& bench) {
   // The window's own chart widgets, painted through the report's painter so
   // that their lines and texts stay vectors.
@@ -388,7 +409,8 @@ void writeMemo(ReportPage& page, const Workbench& bench) {
 // more writer here.
 using SectionWriter = std::function<void(ReportPage&, const Workbench&)>;
 const std::vector<SectionWriter>& sectionWriters() {
-  static const std::vector<SectionWriter> writers{writeTechnicalRanking, writeCustomerRanking, writeCharts,
+  static const std::vector<SectionWriter> writers{writeTechnicalRanking, writeCustomerRanking, writeRobustness,
+                                                  writeCharts,
                                                   writeCorrelations, writeMemo};
   return writers;
 }

@@ -62,10 +62,11 @@ class ReportTest : public QObject {
                              << QStringList{"House of Quality report", "Project file: report-sample.vlq",
                                             "Program version: v3.3", "Positive correlation (2)",
                                             "Brew time * Pump pressure", "Pilot line review", "试产评审",
-                                            "Customer satisfaction", "Technical evaluation"};
+                                            "Customer satisfaction", "Technical evaluation", "Ranking robustness",
+                                            "The top 3 stay the top 3 in 100 % of trials"};
     QTest::newRow("Chinese") << "CN" << "技术需求（按相对权重排序）" << "客户需求（按相对权重排序）" << technical
                              << QStringList{"质量屋报告", "项目文件：report-sample.vlq", "程序版本：v3.3",
-                                            "正相关（2）", "负相关（1）", "备忘", "改进方向", "相对权重"};
+                                            "正相关（2）", "负相关（1）", "备忘", "改进方向", "相对权重", "排序稳健性"};
   }
   void rankingsReadInRankOrderWithTheirWeights() {
     QFETCH(QString, lan);
