@@ -27,10 +27,6 @@ using namespace vlq::region;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-namespace {
-
-}  // namespace
-
 class MainWindowTest : public QObject {
   Q_OBJECT
 
