@@ -77,6 +77,7 @@ enum class Language { Chinese, English };
   X(TimeDeleteColumn, "Time Comsumption (Delete 1 column): ", "耗时（删除一列）：")            \
   X(TimeSnapshot, "Time Comsumption (Snapshot): ", "耗时（截取窗口）：")                       \
   X(TimeExample, "Time Consumption (Example): ", "耗时（示例）：")                              \
+  X(TimeNextPhase, "Time Consumption (Next phase): ", "耗时（下一阶段）：")                      \
   /* main window */                                                                                \
   X(Welcome, "Welcome to \"VLQ\"!", "欢迎使用\"VLQ\"！")                                         \
   X(AutosaveCaption, "Autosave (interval: mins)", "自动保存（间隔：分钟）")                     \
@@ -200,6 +201,18 @@ enum class Language { Chinese, English };
   X(MenuSnapshot, "&W. Snapshot", "&W. 截取窗口")                                                \
   X(MenuPrint, "&P. Print...", "&P. 打印...")                                                     \
   X(MenuExportCsv, "&C. Export CSV", "&C. 导出 CSV")                                              \
+  X(MenuNextPhase, "&N. Next phase", "&N. 下一阶段")                                             \
+  X(NextPhaseNoWeights,                                                                            \
+    "The technical relative weights are not computed yet: please input the importances and the relationships first.", \
+    "技术需求的相对权重尚未算出：请先填入重要度和相关关系。")                                    \
+  X(NextPhaseNoNames,                                                                              \
+    "No technical requirement has a name: please name the technical requirements to carry into the next phase.", \
+    "技术需求都没有名称：请先为要带入下一阶段的技术需求命名。")                                  \
+  X(NextPhaseLeftOut,                                                                              \
+    "The next phase holds at most 15 requirements. These technical requirements are left out:",    \
+    "下一阶段最多容纳 15 项需求。以下技术需求不会带入：")                                        \
+  X(NextPhaseGoOn, "Make the next phase without them?", "不带入这些需求，继续生成下一阶段吗？")  \
+  X(NextPhaseMemo, "Previous phase: ", "上一阶段：")                                               \
   /* report and table export */                                                                    \
   X(ReportTitle, "House of Quality report", "质量屋报告")                                         \
   X(ReportFile, "Project file: ", "项目文件：")                                                   \

@@ -73,7 +73,8 @@ std::string Workbench::TimingMessage(Operation operation) const {
   static constexpr TextId kPrefix[] = {
       TextId::TimeBooting,  TextId::TimeCalculation, TextId::TimeNew,         TextId::TimeOpen,
       TextId::TimeSave,     TextId::TimeSaveAs,      TextId::TimeClearRow,    TextId::TimeClearColumn,
-      TextId::TimeDeleteRow, TextId::TimeDeleteColumn, TextId::TimeSnapshot,  TextId::TimeExample};
+      TextId::TimeDeleteRow, TextId::TimeDeleteColumn, TextId::TimeSnapshot,  TextId::TimeExample,
+      TextId::TimeNextPhase};
   const std::uint32_t elapsed = clock_.tick() - operationStartTick;
   return tr(kPrefix[static_cast<int>(operation)]) + writeNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
 }

@@ -50,7 +50,7 @@ enum ToolbarButton : int { kNewButton = 1, kOpenButton, kSaveButton, kRedoButton
 // Timed operations of the status bar's pane 1.
 enum class Operation {
   Booting, Calculation, NewFile, OpenFile, SaveFile, SaveAs,
-  ClearRow, ClearColumn, DeleteRow, DeleteColumn, Snapshot, Example
+  ClearRow, ClearColumn, DeleteRow, DeleteColumn, Snapshot, Example, NextPhase
 };
 
 // Where the edit cycle stands: the cell whose editing began last with its

@@ -18,21 +18,12 @@ namespace vlq {
 
 using namespace region;
 
-namespace {
-
-// Whether a file's bytes hold a project: its section, or nothing at all (an
-// empty file opens as an empty document). Any other file would open as an
-// empty document without a word, and a save would add the project to it.
 bool holdsProject(std::string_view bytes) {
   IniFile file;
   file.parse(bytes);
   return file.hasSection(kProjectSection) || file.isBlank();
 }
 
-}  // namespace
-
-// The save prompt of a command that drops the document. True when it may go
-// on: there were no changes, or they were saved, or the user dropped them.
 bool settleChanges(Workbench& bench) {
   if (!bench.isModified()) return true;
   switch (bench.message(TextId::SavePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
@@ -131,6 +122,10 @@ void ResetSheet(Workbench& bench) {
 
 void NewDocument(Workbench& bench) {
   if (!settleChanges(bench)) return;
+  startNewDocument(bench, Operation::NewFile, {});
+}
+
+void startNewDocument(Workbench& bench, Operation operation, const std::function<void(Workbench&)>& fill) {
   bench.startOperation();
   hideHighlightLines(bench);
   bench.setAutosaveInterval("");
@@ -146,12 +141,13 @@ void NewDocument(Workbench& bench) {
     bench.roof.clearAll();
     bench.refresh(kRefreshRoof);
     ResetSheet(bench);
+    if (fill) fill(bench);
     Recalculate(bench);
     // The recalculation shows the charts as the View menu says; a new document has none.
     bench.chartsVisible = false;
     bench.refresh(kRefreshCharts);
   }
-  bench.ShowTimingMessage(Operation::NewFile);
+  bench.ShowTimingMessage(operation);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
   FollowDocumentInMemo(bench);

@@ -2,13 +2,16 @@
 // File > New, Open, Save, Save as, Exit and the window's close box: the
 // commands that create, load, store and close the one open document.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/Texts.h"
 
 namespace vlq {
 
 class Workbench;
+enum class Operation;
 
 // File > New and toolbar button 1.
 void NewDocument(Workbench& bench);
@@ -33,6 +36,15 @@ bool onCloseRequest(Workbench& bench);
 bool settleChanges(Workbench& bench);
 // Undo steps belong to the document they were made in: drops them all.
 void forgetHistory(Workbench& bench);
+// New after its save prompt: an untitled document with no history, autosave,
+// marks or charts. `fill`, when given, puts the new document's inputs into
+// the emptied sheet before the recalculation; `operation` names the timing.
+void startNewDocument(Workbench& bench, Operation operation, const std::function<void(Workbench&)>& fill);
+
+// Whether a file's bytes hold a project: its section, or nothing at all (an
+// empty file opens as an empty document). Any other file would open as an
+// empty document without a word, and a save would add the project to it.
+bool holdsProject(std::string_view bytes);
 
 // Empties every input, name and pen; sales points back to "1"; charts hidden.
 void ResetSheet(Workbench& bench);

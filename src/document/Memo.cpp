@@ -132,6 +132,18 @@ bool settleTypedMemo(Workbench& bench, MessageButtons buttons) {
   return answer == Answer::No;
 }
 
+void offerMemo(Workbench& bench, const std::string& line) {
+  ProjectMemo& m = bench.memo;
+  if (m.open && m.path != bench.currentPath) return;
+  const bool typed = m.open && m.edited;
+  fillTexts(bench);
+  m.text = typed ? line + "\n" + m.text : line;
+  m.edited = true;
+  m.open = true;
+  ++m.fills;
+  bench.refresh(kRefreshMemo);
+}
+
 void CloseMemoIfOpen(Workbench& bench) {
   if (!bench.memo.open) return;
   if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;

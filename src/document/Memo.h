@@ -56,6 +56,10 @@ bool onMemoCloseRequest(Workbench& bench);
 // nothing was pending, it was saved, or the user gave it up. False on Cancel
 // and when the save failed (its box has told why), so the typed text stays.
 bool settleTypedMemo(Workbench& bench, MessageButtons buttons);
+// Puts `line` at the head of the memo box as if typed, in front of a memo
+// typed and not saved, and shows the window: the user saves it once the
+// document has a file. A window kept for another file's unsaved memo stays.
+void offerMemo(Workbench& bench, const std::string& line);
 // The language switch closes the window; a typed memo is offered for saving first.
 void CloseMemoIfOpen(Workbench& bench);
 // The document now lives in another file (or in none): an open window is

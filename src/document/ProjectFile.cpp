@@ -1,5 +1,6 @@
 #include "document/ProjectFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -109,22 +110,36 @@ std::string fieldValue(const Workbench& bench, const Field& field) {
   return {};
 }
 
+// The part of a value that lives in the sheet; false for pens and marks.
+bool applyCellField(Sheet& sheet, const Field& field, const std::string& value) {
+  switch (field.kind) {
+    case Field::Cell:
+      sheet.setText(field.a, field.b, value);
+      return true;
+    case Field::SalesPoint:
+      // A zero, empty or non-numeric sales point leaves the cell's text alone.
+      if (std::fabs(readNumber(value)) > 0.0000001) sheet.setText(field.a, field.b, value);
+      return true;
+    case Field::Name:
+      // Sheet row 1 keeps a copy of every name, under its label.
+      sheet.setText(kNameRow, labelColumn(field.a), value);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void applyField(Workbench& bench, const Field& field, const std::string& value) {
+  applyCellField(bench.sheet, field, value);
   switch (field.kind) {
     case Field::Pen:
       bench.roof.SetChecked(field.a, value == kChecked);
       break;
     case Field::Cell:
-      bench.sheet.setText(field.a, field.b, value);
-      break;
     case Field::SalesPoint:
-      // A zero, empty or non-numeric sales point leaves the cell's text alone.
-      if (std::fabs(readNumber(value)) > 0.0000001) bench.sheet.setText(field.a, field.b, value);
       break;
     case Field::Name:
       bench.labels[field.a].caption = value;
-      // Sheet row 1 keeps a copy of every name, under its label.
-      bench.sheet.setText(kNameRow, labelColumn(field.a), value);
       break;
     case Field::Mark: {
       // Only the letter at the end counts; the number in front is the writer's.
@@ -165,6 +180,33 @@ std::string serialiseProject(const ProjectValues& values, std::string_view exist
   for (std::size_t i = 0; i < values.size(); ++i) entries.emplace_back(table.keys[i], utf8ToGb18030(values[i]));
   file.setAll(kProjectSection, entries);
   return file.serialise();
+}
+
+ProjectValues blankProject() {
+  const KeyTable& table = keyTable();
+  ProjectValues values;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const Field& field = table.fields[i];
+    switch (field.kind) {
+      case Field::Pen: values[i] = kUnchecked; break;
+      case Field::SalesPoint: values[i] = "1"; break;
+      case Field::Mark: values[i] = std::to_string(MarkNumber(field.a)) + 'D'; break;
+      case Field::Cell:
+      case Field::Name: break;
+    }
+  }
+  return values;
+}
+
+std::size_t projectKeyIndex(std::string_view key) {
+  const std::vector<std::string>& keys = keyTable().keys;
+  return static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+}
+
+void applyProjectToSheet(const ProjectValues& values, Sheet& sheet) {
+  Sheet::Batch batch(sheet);
+  const KeyTable& table = keyTable();
+  for (std::size_t i = 0; i < values.size(); ++i) applyCellField(sheet, table.fields[i], values[i]);
 }
 
 ProjectValues collectProject(const Workbench& bench) {

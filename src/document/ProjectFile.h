@@ -15,6 +15,7 @@
 
 namespace vlq {
 
+class Sheet;
 class Workbench;
 
 inline constexpr std::string_view kProjectSection = "Velquor(VLQ)";
@@ -40,6 +41,15 @@ std::string serialiseProject(const ProjectValues& values, std::string_view exist
 // The document's values: cells as they stand, names from the caption labels,
 // pens as "真"/"假", each mark as its number and the letter B, Y or D.
 ProjectValues collectProject(const Workbench& bench);
+
+// The values of a new document: every input empty, sales points "1", pens
+// off, marks without correlation.
+ProjectValues blankProject();
+// Where `key` (as projectKeys() spells it) sits in ProjectValues.
+std::size_t projectKeyIndex(std::string_view key);
+// Puts the values that have a cell into `sheet` alone (the names into their
+// copies in row 1), for work on a file without a window.
+void applyProjectToSheet(const ProjectValues& values, Sheet& sheet);
 
 // Puts the values into the sheet, the caption labels (with their copies in
 // sheet row 1), the pens and the marks. A sales point that reads as zero

@@ -7,6 +7,7 @@
 #include "app/Workbench.h"
 #include "document/DocumentCommands.h"
 #include "document/Memo.h"
+#include "document/NextPhaseCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "editing/RowColumnCommands.h"
@@ -51,6 +52,7 @@ void runCommand(Workbench& b, Command command) {
     case Command::Report: ReportToPdf(b); break;
     case Command::Print: PrintReport(b); break;
     case Command::ExportCsv: ExportCsv(b); break;
+    case Command::NextPhase: makeNextPhase(b); break;
     case Command::Grey: ApplyTheme(b, Theme::Grey); break;
     case Command::Blue: ApplyTheme(b, Theme::Blue); break;
     case Command::Green: ApplyTheme(b, Theme::Green); break;

@@ -52,6 +52,7 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(output, Command::Print, TextId::MenuPrint)->setShortcut(QKeySequence::Print);
   add(output, Command::ExportCsv, TextId::MenuExportCsv);
   add(output, Command::Snapshot, TextId::MenuSnapshot);
+  add(output, Command::NextPhase, TextId::MenuNextPhase);
 
   QMenu* language = menu(TextId::MenuLanguage);
   add(language, Command::Chinese, TextId::MenuChinese, true);

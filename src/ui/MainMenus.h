@@ -17,6 +17,7 @@ enum class Command {
   DisplayChart, DisplayToolbar, MarkRow, MarkColumn, MarkCorrelation,
   MarkTop3, MarkLast3, RankingRobustness, PreviewCorrelations,
   Report, Print, ExportCsv, Snapshot,
+  NextPhase,
   Chinese, English,
   Grey, Blue, Green,
   QuickStart, Example, Feedback, LatestVersion, Certificate, About,
