@@ -1,0 +1,125 @@
+// Output > Next phase on screen: the menu item in both languages, a number
+// still being typed in a cell counts, and the new document and its memo line
+// are what the window shows.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include "fakes/FakeShell.h"
+#include "sheet/Regions.h"
+#include "ui/MainWindow.h"
+#include "ui/MemoWindow.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using namespace vlq::region;
+using vlq::ui::Command;
+using vlq::ui::MainWindow;
+
+namespace {
+
+// Answers every message box with `button` where it has one, remembering its text.
+class MessageAnswerer : public QObject {
+ public:
+  explicit MessageAnswerer(QMessageBox::StandardButton button) : button_(button) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        messages << box->text();
+        if (QAbstractButton* chosen = box->button(button_)) {
+          chosen->click();
+        } else {
+          box->accept();
+        }
+      }
+    });
+    timer_.start(20);
+  }
+  QStringList messages;
+
+ private:
+  QMessageBox::StandardButton button_;
+  QTimer timer_;
+};
+
+}  // namespace
+
+class NextPhaseTest : public QObject {
+  Q_OBJECT
+
+ private:
+  test::MemorySettings settings_;
+
+  static QString shown(MainWindow& w, int r, int c) {
+    const QAbstractItemModel* model = w.sheetView().model();
+    return model->data(model->index(r, c)).toString();
+  }
+  static void type(MainWindow& w, int r, int c, const QString& text) {
+    ui::SheetView& view = w.sheetView();
+    emit view.editingStarted(r, c);
+    view.model()->setData(view.model()->index(r, c), text);
+  }
+
+ private slots:
+  void menuItemInBothLanguages() {
+    settings_.values = {{"Lan", "EN"}};
+    MainWindow w(settings_, Clock::system().tick());
+    QAction* item = w.menus().action(Command::NextPhase);
+    QCOMPARE(item->text(), QString("&N. Next phase"));
+    QVERIFY(item->isEnabled());
+    w.run(Command::Chinese);
+    QCOMPARE(item->text(), QString("&N. 下一阶段"));
+  }
+
+  void theNextPhaseOfATypedHouse() {
+    settings_.values = {{"Lan", "EN"}};
+    MainWindow w(settings_, Clock::system().tick());
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Workbench& bench = w.workbench();
+    const char* names[] = {"Noise", "Stiffness", "Mass"};
+    for (int j = 1; j <= 3; ++j) {
+      bench.labels[j + 1].caption = names[j - 1];
+      bench.sheet.setText(kNameRow, techColumn(j), names[j - 1]);
+    }
+    type(w, 7, techColumn(1), "1");
+    type(w, 7, techColumn(2), "9");
+    type(w, 7, techColumn(3), "3");
+    type(w, kDesignTargetRow, techColumn(2), "4");
+    // The importance is still in the cell editor when the menu item is chosen.
+    ui::SheetView& view = w.sheetView();
+    view.setFocus();
+    view.moveCurrentCell(7, kImportanceColumn);
+    QTest::keyClicks(&view, "4");
+    QVERIFY(view.isEditing());
+
+    MessageAnswerer answerer(QMessageBox::No);  // the save prompt: drop the changes
+    w.menus().action(Command::NextPhase)->trigger();
+
+    QCOMPARE(answerer.messages, QStringList{"Do you want to save the changes?"});
+    const QStringList rows[] = {{"Stiffness", "10", "4"}, {"Mass", "3.3", ""}, {"Noise", "1.1", ""}};
+    for (int i = 0; i < 3; ++i) {
+      QCOMPARE(shown(w, customerRow(i + 1), kTextColumn), rows[i][0]);
+      QCOMPARE(shown(w, customerRow(i + 1), kImportanceColumn), rows[i][1]);
+      QCOMPARE(shown(w, customerRow(i + 1), kTargetColumn), rows[i][2]);
+      QCOMPARE(shown(w, customerRow(i + 1), kSalesPointColumn), QString("1"));
+    }
+    QCOMPARE(shown(w, customerRow(4), kTextColumn), QString());
+    QCOMPARE(shown(w, 7, techColumn(2)), QString());
+    QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq"));
+    QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
+
+    // The memo window holds the line that names where the document came from.
+    ui::MemoWindow* memo = w.memoWindow();
+    QVERIFY(memo);
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->memoBox().toPlainText(), QString("Previous phase: Untitled.vlq"));
+  }
+};
+
+QTEST_MAIN(NextPhaseTest)
+#include "NextPhaseTest.moc"
