@@ -2,14 +2,12 @@
 // still being typed in a cell counts, and the new document and its memo line
 // are what the window shows.
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTimer>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
@@ -19,33 +17,6 @@ using namespace vlq;
 using namespace vlq::region;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
-
-namespace {
-
-// Answers every message box with `button` where it has one, remembering its text.
-class MessageAnswerer : public QObject {
- public:
-  explicit MessageAnswerer(QMessageBox::StandardButton button) : button_(button) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        messages << box->text();
-        if (QAbstractButton* chosen = box->button(button_)) {
-          chosen->click();
-        } else {
-          box->accept();
-        }
-      }
-    });
-    timer_.start(20);
-  }
-  QStringList messages;
-
- private:
-  QMessageBox::StandardButton button_;
-  QTimer timer_;
-};
-
-}  // namespace
 
 class NextPhaseTest : public QObject {
   Q_OBJECT
@@ -97,10 +68,10 @@ class NextPhaseTest : public QObject {
     QTest::keyClicks(&view, "4");
     QVERIFY(view.isEditing());
 
-    MessageAnswerer answerer(QMessageBox::No);  // the save prompt: drop the changes
+    test::MessageBoxAnswerer answerer({QMessageBox::No});  // the save prompt: drop the changes
     w.menus().action(Command::NextPhase)->trigger();
 
-    QCOMPARE(answerer.messages, QStringList{"Do you want to save the changes?"});
+    QCOMPARE(answerer.texts, QStringList{"Do you want to save the changes?"});
     const QStringList rows[] = {{"Stiffness", "10", "4"}, {"Mass", "3.3", ""}, {"Noise", "1.1", ""}};
     for (int i = 0; i < 3; ++i) {
       QCOMPARE(shown(w, customerRow(i + 1), kTextColumn), rows[i][0]);
