@@ -45,7 +45,7 @@ NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns) {
   });
   const double highest = named.front()->relativeWeight;
   // Weights belong to unnamed columns only: nothing to scale by.
-  if (isZero(highest) || highest < 0) {
+  if (isZero(highest)) {
     plan.refusal = NextPhaseRefusal::NoWeights;
     return plan;
   }

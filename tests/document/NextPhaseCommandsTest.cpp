@@ -262,6 +262,10 @@ TEST(NextPhaseCommand, TheCommandLineFormWritesAFileThatOpensToTheSameRows) {
   EXPECT_TRUE(opened.shell.messages.empty());
   expectCarriedRows(opened.bench);
   EXPECT_EQ(inputsOf(opened.bench), inputsOf(e.bench));
+  // Saved from the window, the document section is the one the command line wrote.
+  const std::string saved = e.folder.file("saved.vlq");
+  ASSERT_TRUE(WriteProjectFile(e.bench, saved));
+  EXPECT_EQ(parseProject(ReadBytes(saved)), parseProject(ReadBytes(target)));
 }
 
 TEST(NextPhaseCommand, TheCommandLineFormSaysWhyNoFileWasWritten) {
