@@ -30,6 +30,21 @@ Answer ask(Workbench& bench, const std::string& text, MessageIcon icon, MessageB
   return bench.shell().showMessage(bench.tr(title), text, icon, buttons);
 }
 
+// The file of a plan made from the project at `source`.
+NextPhaseFile fileOfPlan(const NextPhasePlan& plan, const std::string& source, Language language) {
+  NextPhaseFile result;
+  if (plan.refusal) {
+    result.error = source + "\n" + nextPhaseRefusalText(plan, language);
+    return result;
+  }
+  if (!plan.leftOut.empty()) result.notice = nextPhaseLeftOutText(plan.leftOut, language);
+  IniFile file;
+  file.parse(serialiseProject(nextPhaseValues(plan), {}));
+  file.set(kMemoSection, kMemoKey, utf8ToGb18030(encodeMemo(nextPhaseMemoLine(source, language))));
+  result.bytes = file.serialise();
+  return result;
+}
+
 }  // namespace
 
 NextPhasePlan planNextPhaseOf(const Workbench& bench) {
@@ -98,8 +113,8 @@ void makeNextPhase(Workbench& bench) {
 }
 
 NextPhaseFile nextPhaseFile(std::string_view sourceBytes, const std::string& sourcePath, Language language) {
-  NextPhaseFile result;
   if (!holdsProject(sourceBytes)) {
+    NextPhaseFile result;
     result.error = tr(TextId::OpenFailed, language) + "\n" + sourcePath + "\n" + tr(TextId::NotProjectFile, language);
     return result;
   }
@@ -109,17 +124,11 @@ NextPhaseFile nextPhaseFile(std::string_view sourceBytes, const std::string& sou
   applyProjectToSheet(source, sheet);
   TechnicalNames names;
   for (int j = 1; j <= kTechnicalCount; ++j) names[j] = source[projectKeyIndex("T" + std::to_string(j))];
-  const NextPhasePlan plan = planNextPhaseOf(sheet, names);
-  if (plan.refusal) {
-    result.error = sourcePath + "\n" + nextPhaseRefusalText(plan, language);
-    return result;
-  }
-  if (!plan.leftOut.empty()) result.notice = nextPhaseLeftOutText(plan.leftOut, language);
-  IniFile file;
-  file.parse(serialiseProject(nextPhaseValues(plan), {}));
-  file.set(kMemoSection, kMemoKey, utf8ToGb18030(encodeMemo(nextPhaseMemoLine(sourcePath, language))));
-  result.bytes = file.serialise();
-  return result;
+  return fileOfPlan(planNextPhaseOf(sheet, names), sourcePath, language);
+}
+
+NextPhaseFile nextPhaseFile(const Workbench& bench) {
+  return fileOfPlan(planNextPhaseOf(bench), bench.currentPath, bench.language());
 }
 
 NextPhaseFile writeNextPhaseFile(const std::string& target, const std::string& source, Language language) {

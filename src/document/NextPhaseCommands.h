@@ -43,6 +43,9 @@ struct NextPhaseFile {
 // The next phase's project file from the bytes of the file at `sourcePath`.
 NextPhaseFile nextPhaseFile(std::string_view sourceBytes, const std::string& sourcePath, Language language);
 
+// The same from a document opened into a workbench; the memo names its file.
+NextPhaseFile nextPhaseFile(const Workbench& bench);
+
 // Reads `source`, writes its next phase to `target` (atomically). The result
 // holds no bytes; its error is empty when the file was written.
 NextPhaseFile writeNextPhaseFile(const std::string& target, const std::string& source, Language language);

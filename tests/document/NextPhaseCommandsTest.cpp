@@ -251,6 +251,9 @@ TEST(NextPhaseCommand, TheCommandLineFormWritesAFileThatOpensToTheSameRows) {
   EXPECT_EQ(written.error, "");
   EXPECT_EQ(written.notice, kLeftOut);
   EXPECT_EQ(readMemo(target), "Previous phase: " + source);
+  // Made from the document opened into a workbench, the file is the same.
+  e.bench.currentPath = source;
+  EXPECT_EQ(nextPhaseFile(e.bench).bytes, ReadBytes(target));
 
   // The window's command on the same document...
   e.shell.answers = {Answer::Ok, Answer::No};
