@@ -62,8 +62,9 @@ NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns) {
 }
 
 NextPhasePlan planNextPhaseOf(const Sheet& sheet, const std::array<std::string, kTechnicalCount + 1>& names) {
+  // The check colours the relationship cells it passes: it works on a copy
+  // that no screen hears of.
   Sheet copy = sheet;
-  // The copy is the plan's own: no screen hears of its changes.
   copy.setListener({});
   if (const std::optional<RuleFailure> failure = checkInputRegions(copy)) {
     NextPhasePlan plan;
@@ -71,13 +72,12 @@ NextPhasePlan planNextPhaseOf(const Sheet& sheet, const std::array<std::string, 
     plan.invalid = failure;
     return plan;
   }
-  const MatrixInputs inputs = readInputs(copy);
-  computeResults(copy, inputs, sumRelations(inputs));
+  const TechnicalWeights weights = technicalWeights(readInputs(copy));
   std::vector<TechnicalColumn> columns;
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
-    columns.push_back({names[j], copy.number(kTechRelativeRow, c), copy.text(kFirstTechRatingRow + 2, c),
-                       copy.text(kDesignTargetRow, c)});
+    columns.push_back({names[j], weights.relative[j], sheet.text(kFirstTechRatingRow + 2, c),
+                       sheet.text(kDesignTargetRow, c)});
   }
   return planNextPhase(columns);
 }

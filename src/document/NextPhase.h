@@ -50,7 +50,8 @@ std::string scaledImportance(double weight, double highest);
 NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns);
 
 // The plan of a whole sheet: its inputs are checked and its weights computed
-// on a copy, so the figures carried are those of the inputs as they stand.
+// from them, so the figures carried are those of the inputs as they stand,
+// whatever the weight cells show. The sheet is left as it is.
 // `names` holds technical requirement j's name at index j (1..20).
 NextPhasePlan planNextPhaseOf(const Sheet& sheet, const std::array<std::string, region::kTechnicalCount + 1>& names);
 
