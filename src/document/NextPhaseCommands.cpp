@@ -35,6 +35,7 @@ NextPhaseFile fileOfPlan(const NextPhasePlan& plan, const std::string& source, L
   NextPhaseFile result;
   if (plan.refusal) {
     result.error = source + "\n" + nextPhaseRefusalText(plan, language);
+    result.failure = NextPhaseFailure::Refused;
     return result;
   }
   if (!plan.leftOut.empty()) result.notice = nextPhaseLeftOutText(plan.leftOut, language);
@@ -116,6 +117,7 @@ NextPhaseFile nextPhaseFile(std::string_view sourceBytes, const std::string& sou
   if (!holdsProject(sourceBytes)) {
     NextPhaseFile result;
     result.error = tr(TextId::OpenFailed, language) + "\n" + sourcePath + "\n" + tr(TextId::NotProjectFile, language);
+    result.failure = NextPhaseFailure::Unreadable;
     return result;
   }
   const ProjectValues source = parseProject(sourceBytes);
@@ -133,14 +135,14 @@ NextPhaseFile nextPhaseFile(const Workbench& bench) {
 
 NextPhaseFile writeNextPhaseFile(const std::string& target, const std::string& source, Language language) {
   const std::optional<std::string> bytes = readFileBytes(source);
-  if (!bytes) return {{}, tr(TextId::OpenFailed, language) + "\n" + source, {}};
+  if (!bytes) return {{}, tr(TextId::OpenFailed, language) + "\n" + source, {}, NextPhaseFailure::Unreadable};
   // The memo names the source as a window would: by its full path.
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(source, error);
   NextPhaseFile result = nextPhaseFile(*bytes, error ? source : full.lexically_normal().string(), language);
   if (!result.error.empty()) return result;
   if (!writeFileAtomically(target, result.bytes))
-    return {{}, tr(TextId::SaveFailed, language) + "\n" + target, result.notice};
+    return {{}, tr(TextId::SaveFailed, language) + "\n" + target, result.notice, NextPhaseFailure::Unwritable};
   result.bytes.clear();
   return result;
 }

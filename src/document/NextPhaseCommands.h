@@ -34,10 +34,14 @@ std::string nextPhaseRefusalText(const NextPhasePlan& plan, Language language);
 // The names that do not fit, one a line after the explanation.
 std::string nextPhaseLeftOutText(const std::vector<std::string>& leftOut, Language language);
 
+// Why no file was made, for a command line's exit code.
+enum class NextPhaseFailure { None, Unreadable, Refused, Unwritable };
+
 struct NextPhaseFile {
   std::string bytes;   // the project file of the next phase, memo included
   std::string error;   // empty on success
   std::string notice;  // the left-out requirements, when some are
+  NextPhaseFailure failure = NextPhaseFailure::None;
 };
 
 // The next phase's project file from the bytes of the file at `sourcePath`.

@@ -280,17 +280,20 @@ TEST(NextPhaseCommand, TheCommandLineFormSaysWhyNoFileWasWritten) {
     const char* bytes;  // nullptr: no file
     std::string target;
     std::string error;
+    NextPhaseFailure failure;
   };
   const Case cases[] = {
-      {"no such file", nullptr, target, "Failed to open!\n" + source},
-      {"not a project", "just text\n", target, "Failed to open!\n" + source + "\nThis file is not a project file."},
+      {"no such file", nullptr, target, "Failed to open!\n" + source, NextPhaseFailure::Unreadable},
+      {"not a project", "just text\n", target, "Failed to open!\n" + source + "\nThis file is not a project file.",
+       NextPhaseFailure::Unreadable},
       {"no weights", "[Velquor(VLQ)]\r\nT1=Mass\r\nC1T1=9\r\n", target,
        source + "\nThe technical relative weights are not computed yet: please input the importances and the "
-                "relationships first."},
+                "relationships first.",
+       NextPhaseFailure::Refused},
       {"an input breaks its rule", "[Velquor(VLQ)]\r\nT1=Mass\r\nCI1=12\r\nC1T1=9\r\n", target,
-       source + "\nPlease input a number: '(0-10]'\n[0-excluded, 10-inclued]"},
+       source + "\nPlease input a number: '(0-10]'\n[0-excluded, 10-inclued]", NextPhaseFailure::Refused},
       {"no folder to write into", "[Velquor(VLQ)]\r\nT1=Mass\r\nCI1=2\r\nC1T1=9\r\n", e.folder.file("none/out.vlq"),
-       "Failed to save!\n" + e.folder.file("none/out.vlq")},
+       "Failed to save!\n" + e.folder.file("none/out.vlq"), NextPhaseFailure::Unwritable},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,6 +301,7 @@ TEST(NextPhaseCommand, TheCommandLineFormSaysWhyNoFileWasWritten) {
     if (c.bytes) WriteBytes(source, c.bytes);
     const NextPhaseFile written = writeNextPhaseFile(c.target, source, Language::English);
     EXPECT_EQ(written.error, c.error);
+    EXPECT_EQ(written.failure, c.failure);
     EXPECT_FALSE(std::filesystem::exists(c.target));
   }
   // The same file, once it has a weight and a name, goes through.
