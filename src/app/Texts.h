@@ -246,6 +246,8 @@ enum class Language { Chinese, English };
     "不开窗口，将 FILE.vlq 的报告写入 OUT.pdf 后结束。")                                         \
   X(CliExportCsv, "Writes the tables of FILE.vlq to OUT.csv without a window, then ends.",          \
     "不开窗口，将 FILE.vlq 的表格写入 OUT.csv 后结束。")                                         \
+  X(CliNextPhase, "Writes the next phase of FILE.vlq to OUT.vlq without a window, then ends.",        \
+    "不开窗口，将 FILE.vlq 的下一阶段写入 OUT.vlq 后结束。")                                     \
   X(CliLang, "Language of the export: en or cn.", "导出语言：en 或 cn。")                         \
   X(CliBadLanguage, "Unknown language (en or cn): ", "未知语言（en 或 cn）：")                  \
   X(CliNoInput, "Name the project to export: ", "请指定要导出的项目：")                           \

@@ -13,6 +13,7 @@
 #include "app/Workbench.h"
 #include "document/DocumentCommands.h"
 #include "document/IniFile.h"
+#include "document/NextPhaseCommands.h"
 #include "report/CsvExport.h"
 #include "sheet/SheetLayout.h"
 #include "ui/MainWindow.h"
@@ -32,7 +33,11 @@ struct ExportOption {
   TextId description;
   TextId failure;
   bool (*write)(const Workbench& bench, const QString& out);
+  // Works from the file itself instead; answers the exit code.
+  int (*run)(const QString& out, const QString& in, Language language);
 };
+
+int runNextPhase(const QString& out, const QString& in, Language language);
 
 bool writePdf(const Workbench& bench, const QString& out) { return writeReportPdf(bench, out); }
 bool writeCsv(const Workbench& bench, const QString& out) {
@@ -41,8 +46,9 @@ bool writeCsv(const Workbench& bench, const QString& out) {
 
 const std::vector<ExportOption>& exportOptions() {
   static const std::vector<ExportOption> options{
-      {"export-pdf", "OUT.pdf", TextId::CliExportPdf, TextId::ReportFailed, writePdf},
-      {"export-csv", "OUT.csv", TextId::CliExportCsv, TextId::ExportFailed, writeCsv},
+      {"export-pdf", "OUT.pdf", TextId::CliExportPdf, TextId::ReportFailed, writePdf, nullptr},
+      {"export-csv", "OUT.csv", TextId::CliExportCsv, TextId::ExportFailed, writeCsv, nullptr},
+      {"next-phase", "OUT.vlq", TextId::CliNextPhase, TextId::SaveFailed, nullptr, runNextPhase},
   };
   return options;
 }
@@ -113,6 +119,21 @@ int runExport(const ExportOption& option, const QString& out, const QString& in,
     return kUnwritable;
   }
   return kDone;
+}
+
+// The file is read as it stands: an input that breaks its rule refuses the
+// next phase rather than being put back as a window's recalculation would.
+int runNextPhase(const QString& out, const QString& in, Language language) {
+  const NextPhaseFile made = writeNextPhaseFile(fromQt(out), fromQt(QFileInfo(in).absoluteFilePath()), language);
+  if (!made.notice.empty()) printLine(stdout, toQt(made.notice));
+  if (!made.error.empty()) printLine(stderr, QStringLiteral("velquor: ") + oneLine(made.error));
+  switch (made.failure) {
+    case NextPhaseFailure::None: return kDone;
+    case NextPhaseFailure::Unreadable: return kUnreadable;
+    case NextPhaseFailure::Refused: return kRefused;
+    case NextPhaseFailure::Unwritable: return kUnwritable;
+  }
+  return kRefused;
 }
 
 }  // namespace
@@ -200,6 +221,7 @@ StartRequest handleCommandLine(const QStringList& arguments) {
     return {true, kDone, {}};
   }
   if (!a.refusal.isEmpty()) return refuse(a.refusal);
+  if (a.exportOption && a.exportOption->run) return {true, a.exportOption->run(a.out, a.files[0], a.language), {}};
   if (a.exportOption) return {true, runExport(*a.exportOption, a.out, a.files[0], a.language), {}};
   return {false, kDone, a.files.isEmpty() ? QString() : QFileInfo(a.files[0]).absoluteFilePath()};
 }

@@ -81,6 +81,32 @@ class CommandLineTest : public QObject {
              (QStringList{"Water temperature, °C", "Tastes \"rich\"", "大容量", "加热功率", ""}));
   }
 
+  void nextPhaseWritesAProjectWithoutADisplay() {
+    QTemporaryDir folder;
+    const QString dir = folder.path();
+    Outcome made = runProgram({"--next-phase", "next.vlq", kSample}, dir);
+    QCOMPARE(made.exitCode, 0);
+    QCOMPARE(made.err, QString());
+    QFile next(folder.filePath("next.vlq"));
+    QVERIFY(next.open(QIODevice::ReadOnly));
+    const QByteArray bytes = next.readAll();
+    QVERIFY(bytes.contains("[Velquor(VLQ)]\r\n"));
+    QVERIFY(bytes.contains("\r\nCI1=10\r\n"));
+    QVERIFY(bytes.contains("Content=Previous phase: "));
+
+    // A project without weights is refused, and nothing is written.
+    QFile plain(folder.filePath("plain.vlq"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("[Velquor(VLQ)]\r\nT1=Mass\r\nC1T1=9\r\n");
+    plain.close();
+    Outcome refused = runProgram({"--next-phase", "none.vlq", "plain.vlq"}, dir);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.err, "velquor: " + folder.filePath("plain.vlq") +
+                              " The technical relative weights are not computed yet: please input the importances "
+                              "and the relationships first.\n");
+    QVERIFY(!QFile::exists(folder.filePath("none.vlq")));
+  }
+
   void failuresEndWithOneLineAndTheirCode_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
