@@ -8,6 +8,7 @@
 #include "roof/Correlations.h"
 #include "sheet/Regions.h"
 #include "ui/CorrelationsWindow.h"
+#include "ui/FollowedWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/QtConvert.h"
@@ -20,24 +21,10 @@ void MainWindow::showRoof() {
   const QString face = toQt(b.tr(TextId::UiFace));
   pens_->showPens(b);
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setState(b.roof.GetState(m));
-  if (b.overview.open) {
-    if (!correlations_) {
-      // A closed window is deleted only at the next turn of the event loop. It
-      // is let go at once, so that opening it again before then makes a new one
-      // instead of showing the one about to go.
-      auto* window = new CorrelationsWindow(this);
-      connect(window, &CorrelationsWindow::closedByUser, this, [this, window] {
-        if (correlations_ != window) return;
-        correlations_ = nullptr;
-        bench_->overview.open = false;
-      });
-      correlations_ = window;
-    }
-    correlations_->fill(b.overview, face);
-    correlations_->show();
-    correlations_->raise();
-  } else if (correlations_) {
-    std::exchange(correlations_, nullptr)->close();
+  if (CorrelationsWindow* window = followOpenFlag(this, correlations_, bench_->overview.open)) {
+    window->fill(b.overview, face);
+    window->show();
+    window->raise();
   }
 }
 
