@@ -82,10 +82,7 @@ class NoSettings : public Settings {
 };
 
 // One line: the box's text with its line breaks as blanks.
-QString oneLine(const std::string& text) {
-  QString line = toQt(text).simplified();
-  return line;
-}
+QString oneLine(const std::string& text) { return toQt(text).simplified(); }
 
 void printLine(std::FILE* stream, const QString& line) {
   std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
@@ -135,10 +132,6 @@ int runNextPhase(const QString& out, const QString& in, Language language) {
   }
   return kRefused;
 }
-
-}  // namespace
-
-namespace {
 
 // The arguments read, before anything is done with them.
 struct Arguments {
