@@ -32,5 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # The libraries the program links come from dpkg-shlibdeps; the faces it
 # draws with are data, which it can do without.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libcurl is loaded at run time, where dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk")
 include(CPack)

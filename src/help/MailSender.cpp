@@ -1,17 +1,14 @@
 #include "help/MailSender.h"
 
-#include <curl/curl.h>
+#include "help/CurlLibrary.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <string_view>
 
 namespace vlq {
 
 namespace {
-
-std::once_flag curlReady;
 
 // What the libcurl callbacks of one transfer share.
 struct Transfer {
@@ -75,20 +72,20 @@ std::string withoutPassword(std::string text, const std::string& password) {
 
 MailSender::MailSender(MailSettings settings, std::string data, Events events)
     : settings_(std::move(settings)), data_(std::move(data)), events_(std::move(events)) {
-  std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-  multi_ = curl_multi_init();
+  curl_ = curlLibrary(&loadError_);
+  if (curl_) multi_ = curl_->multi_init();
   worker_ = std::thread([this] { run(); });
 }
 
 MailSender::~MailSender() {
   cancel();
   worker_.join();
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 void MailSender::cancel() {
   cancelled_ = true;
-  if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (multi_) curl_->multi_wakeup(static_cast<CURLM*>(multi_));
 }
 
 void MailSender::run() {
@@ -99,11 +96,13 @@ void MailSender::run() {
 SendResult MailSender::transfer() {
   if (settings_.security == MailSecurity::None && !mayLogInUnencrypted(settings_.host))
     return {SendResult::CleartextRefused, {}};
+  if (!curl_) return {SendResult::Failed, loadError_};
+  const CurlLibrary& curl = *curl_;
   auto* multi = static_cast<CURLM*>(multi_);
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl.easy_init();
   if (!multi || !easy) {
-    if (easy) curl_easy_cleanup(easy);
-    return {SendResult::Failed, curl_easy_strerror(CURLE_FAILED_INIT)};
+    if (easy) curl.easy_cleanup(easy);
+    return {SendResult::Failed, curl.easy_strerror(CURLE_FAILED_INIT)};
   }
 
   Transfer t;
@@ -116,41 +115,41 @@ SendResult MailSender::transfer() {
   const std::string url = (settings_.security == MailSecurity::Tls ? "smtps://" : "smtp://") + host + ":" +
                           std::to_string(settings_.port);
   const std::string from = "<" + settings_.account + ">";
-  curl_slist* recipients = curl_slist_append(nullptr, ("<" + settings_.mailbox + ">").c_str());
+  curl_slist* recipients = curl.slist_append(nullptr, ("<" + settings_.mailbox + ">").c_str());
 
-  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-  curl_easy_setopt(easy, CURLOPT_USE_SSL,
+  curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+  curl.easy_setopt(easy, CURLOPT_USE_SSL,
                    static_cast<long>(settings_.security == MailSecurity::None ? CURLUSESSL_NONE : CURLUSESSL_ALL));
-  if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
-  curl_easy_setopt(easy, CURLOPT_USERNAME, settings_.account.c_str());
-  curl_easy_setopt(easy, CURLOPT_PASSWORD, settings_.password.c_str());
-  curl_easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
-  curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
-  curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-  curl_easy_setopt(easy, CURLOPT_READFUNCTION, readData);
-  curl_easy_setopt(easy, CURLOPT_READDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data_.size()));
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancel);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
+  if (!settings_.caFile.empty()) curl.easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
+  curl.easy_setopt(easy, CURLOPT_USERNAME, settings_.account.c_str());
+  curl.easy_setopt(easy, CURLOPT_PASSWORD, settings_.password.c_str());
+  curl.easy_setopt(easy, CURLOPT_MAIL_FROM, from.c_str());
+  curl.easy_setopt(easy, CURLOPT_MAIL_RCPT, recipients);
+  curl.easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+  curl.easy_setopt(easy, CURLOPT_READFUNCTION, readData);
+  curl.easy_setopt(easy, CURLOPT_READDATA, &t);
+  curl.easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(data_.size()));
+  curl.easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl.easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkCancel);
+  curl.easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
   // The debug hook is how the server's replies and the start of the message are seen; nothing is printed.
-  curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
-  curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, watchDialogue);
-  curl_easy_setopt(easy, CURLOPT_DEBUGDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+  curl.easy_setopt(easy, CURLOPT_DEBUGFUNCTION, watchDialogue);
+  curl.easy_setopt(easy, CURLOPT_DEBUGDATA, &t);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connectTimeout.count()));
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.totalTimeout.count()));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
 
-  curl_multi_add_handle(multi, easy);
+  curl.multi_add_handle(multi, easy);
   bool done = false;
   CURLcode code = CURLE_OK;
   while (!cancelled_) {
     int running = 0;
-    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (curl.multi_perform(multi, &running) != CURLM_OK) break;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(multi, &queued)) {
       if (message->msg == CURLMSG_DONE) {
         done = true;
         code = message->data.result;
@@ -158,11 +157,11 @@ SendResult MailSender::transfer() {
     }
     if (done || running == 0) break;
     // Wakes for the connection, once a second for the time-outs, and at once on cancel().
-    curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    curl.multi_poll(multi, nullptr, 0, 1000, nullptr);
   }
-  curl_multi_remove_handle(multi, easy);
-  curl_easy_cleanup(easy);
-  curl_slist_free_all(recipients);
+  curl.multi_remove_handle(multi, easy);
+  curl.easy_cleanup(easy);
+  curl.slist_free_all(recipients);
 
   if (done && code == CURLE_OK) return {SendResult::Sent, {}};
   if (cancelled_) return {SendResult::Cancelled, {}};
@@ -172,7 +171,7 @@ SendResult MailSender::transfer() {
   } else if (error[0] != '\0') {
     reason = error;
   } else {
-    reason = curl_easy_strerror(done ? code : CURLE_FAILED_INIT);
+    reason = curl.easy_strerror(done ? code : CURLE_FAILED_INIT);
   }
   return {SendResult::Failed, withoutPassword(std::move(reason), settings_.password)};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// One mail sent with libcurl's SMTP client on a worker thread of its own, so
+// One mail sent with libcurl's SMTP client (loaded at the first mail) on a worker thread of its own, so
 // that the window that asked for it keeps answering. The worker reports
 // through callbacks that run on it; whoever listens moves them to its own
 // thread.
@@ -12,6 +12,8 @@
 #include "help/MailSettings.h"
 
 namespace vlq {
+
+struct CurlLibrary;
 
 struct SendResult {
   enum Outcome {
@@ -52,6 +54,8 @@ class MailSender {
   std::string data_;
   Events events_;
   std::atomic<bool> cancelled_{false};
+  const CurlLibrary* curl_ = nullptr;  // nullptr when libcurl could not be loaded; `loadError_` says why
+  std::string loadError_;
   void* multi_ = nullptr;  // the libcurl multi handle the worker waits on; lives as long as this object
   std::thread worker_;
 };
