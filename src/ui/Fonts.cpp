@@ -1,24 +1,45 @@
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 namespace vlq::ui {
 
+namespace {
+
+const QString kTextGlyphs = QStringLiteral("Velquor UI CJK");
+// The face the text glyphs were cut from, for the Chinese the user types:
+// the same simplified forms as the texts, not those of another face that
+// fontconfig might offer first.
+const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
+
+}  // namespace
+
 void installFaceStandIns() {
-  // Liberation Sans has Arial's metrics (fonts-liberation2); the few
-  // full-width forms of the English texts come from a small font cut from the
-  // CJK face at build time. "宋体" is left to fontconfig: its Latin face with
-  // the CJK face for the Chinese glyphs costs 4.5 MB less than drawing the
-  // Latin text from the CJK face too.
   static const bool installed = [] {
-    const int fullwidth = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorFullwidth.otf"));
-    QStringList latin{QStringLiteral("Liberation Sans")};
-    if (fullwidth >= 0) latin += QFontDatabase::applicationFontFamilies(fullwidth);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), latin);
+    for (const QString style : {QStringLiteral("Regular"), QStringLiteral("Bold")})
+      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(style));
+    // Liberation Sans has Arial's metrics (fonts-liberation2). "宋体" keeps
+    // the face fontconfig gives it now, with its line height; only glyphs
+    // that face lacks come from the text glyphs.
+    const QString song = QFontInfo(QFont(QStringLiteral("宋体"))).family();
+    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), kTextGlyphs, kTypedGlyphs});
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {song, kTextGlyphs, kTypedGlyphs});
+    QGuiApplication::setFont(withTextGlyphs(QGuiApplication::font()));
     return true;
   }();
   (void)installed;
+}
+
+QFont withTextGlyphs(QFont font) {
+  const QStringList families = font.families();
+  if (families.size() > 1 && families.last() == kTypedGlyphs) return font;
+  // The face the name resolves to, not the name: an alias such as "Sans
+  // Serif" is not a family of its own.
+  font.setFamilies({QFontInfo(font).family(), kTextGlyphs, kTypedGlyphs});
+  return font;
 }
 
 QFont uiFont(const QString& face) {

@@ -1,9 +1,11 @@
 #pragma once
 // The faces the program asks for by name, "Arial" for English and "宋体" for
-// Chinese, are not on a Debian desktop. "Arial" stands for Liberation Sans
-// and a small compiled-in font of full-width forms; without them an English
-// text would fall back to the large CJK face. "宋体" resolves through
-// fontconfig to the default Latin face with the CJK face for Chinese glyphs.
+// Chinese, are not on a Debian desktop. "Arial" stands for Liberation Sans;
+// "宋体" and the default face of menus and boxes resolve through fontconfig.
+// Behind each comes "Velquor UI CJK", the glyphs of the program's own texts
+// cut from the CJK face at build time, so that drawing the window's texts,
+// full-width forms included, opens none of the large CJK files; what the user
+// types still falls back to them.
 
 #include <QFont>
 #include <QString>
@@ -13,6 +15,10 @@ namespace vlq::ui {
 // Makes the named faces resolve to their stand-ins; the main window calls it
 // before it builds any control. Repeated calls change nothing.
 void installFaceStandIns();
+
+// `font` with the text glyphs behind its face, for a widget whose font does
+// not follow the application's (a style sheet resolves its own).
+QFont withTextGlyphs(QFont font);
 
 // A font of `face` (as the texts name it) at the application's default size.
 QFont uiFont(const QString& face);

@@ -17,7 +17,7 @@ QPixmap programPicture(int size) {
 
 QIcon programIcon() {
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) icon.addPixmap(programPicture(size));
+  for (int size : {16, 24, 32, 48, 64}) icon.addPixmap(programPicture(size));
   return icon;
 }
 

@@ -7,7 +7,9 @@
 
 namespace vlq::ui {
 
-// Every rendered size, for the window's title bar and task switcher.
+// The sizes a title bar and a task switcher draw (16 to 64 pixels): the window
+// hands them all to the window manager at start-up. Larger ones come from the
+// installed icon theme.
 QIcon programIcon();
 // The icon rendered at `size` pixels (16, 24, 32, 48, 64, 128 or 256).
 QPixmap programPicture(int size);

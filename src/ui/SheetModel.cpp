@@ -20,24 +20,19 @@ Qt::Alignment toQtAlignment(Align align) {
 }  // namespace
 
 SheetModel::SheetModel(Sheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet), defaultFamily_(QFont().family()) {
+    : QAbstractTableModel(parent), sheet_(sheet) {
   sheet_.setListener([this](const Sheet::ChangeSet& changes) { onSheetChanged(changes); });
 }
 
 SheetModel::~SheetModel() { sheet_.setListener(nullptr); }
 
-void SheetModel::setDefaultFontFamily(const QString& family) {
-  if (family == defaultFamily_) return;
-  defaultFamily_ = family;
-  fonts_.clear();
-  emit dataChanged(index(0, 0), index(Sheet::kRows - 1, Sheet::kColumns - 1), {Qt::FontRole});
-}
-
 const QFont& SheetModel::fontOf(int row, int column) const {
   const CellLook& look = sheet_.cell(row, column).look;
   const auto key = std::make_tuple(look.face, look.height, look.style);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  QFont font(look.face.empty() ? defaultFamily_ : toQt(look.face));
+  // The application's font keeps the glyphs of the texts behind its face.
+  QFont font;
+  if (!look.face.empty()) font.setFamily(toQt(look.face));
   // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
   font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
   font.setBold(look.style & kBold);

@@ -30,10 +30,8 @@ class SheetModel : public QAbstractTableModel {
   Sheet& sheet() { return sheet_; }
   const Sheet& sheet() const { return sheet_; }
 
-  // Face used by cells whose own face is empty.
-  void setDefaultFontFamily(const QString& family);
-  const QString& defaultFontFamily() const { return defaultFamily_; }
-  // The cell's font; the few distinct fonts of a sheet are built once.
+  // The cell's font, the application's face where the cell names none; the
+  // few distinct fonts of a sheet are built once.
   const QFont& fontOf(int row, int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -53,7 +51,6 @@ class SheetModel : public QAbstractTableModel {
   void onSheetChanged(const Sheet::ChangeSet& changes);
 
   Sheet& sheet_;
-  QString defaultFamily_;
   mutable std::map<std::tuple<std::string, int, std::uint8_t>, QFont> fonts_;
 };
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ui/Fonts.h"
 #include "ui/ToolbarIcons.h"
 
 namespace vlq::ui {
@@ -76,6 +77,8 @@ QString menuStyle(Theme theme, int paddingTop, int paddingBottom) {
 }  // namespace
 
 void keepMenuBarHeight(QMenuBar& menuBar, Theme theme) {
+  // The style sheet gives the bar a font of its own, without the text glyphs.
+  if (const QFont font = withTextGlyphs(menuBar.font()); font != menuBar.font()) menuBar.setFont(font);
   // The bar's own face alone gives the line height; measuring the captions
   // themselves loads only the faces they are drawn with anyway.
   const QFontMetrics metrics = menuBar.fontMetrics();

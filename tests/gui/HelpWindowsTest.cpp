@@ -39,17 +39,18 @@ class HelpWindowsTest : public QObject {
  private slots:
   void cleanup() { window_.reset(); }
 
-  // The title bar and the task switcher find the icon at every size they ask for.
+  // The title bar and the task switcher find the icon at the sizes they draw;
+  // larger ones come from the installed icon theme.
   void theWindowCarriesTheProgramIcon() {
     MainWindow& w = start(Command::English);
     const QIcon icon = w.windowIcon();
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
       QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
     // Not a blank square: the roof's outline is drawn in dark blue.
-    const QImage picture = icon.pixmap(256).toImage();
-    QCOMPARE(picture.pixelColor(128, 20).alpha(), 255);
-    QVERIFY(picture.pixelColor(128, 20).blue() > picture.pixelColor(128, 20).red());
+    const QImage picture = icon.pixmap(64).toImage();
+    QCOMPARE(picture.pixelColor(32, 4).alpha(), 255);
+    QVERIFY(picture.pixelColor(32, 4).blue() > picture.pixelColor(32, 4).red());
   }
 
   // The menu item fills the window; the example is clean, with nothing to undo.

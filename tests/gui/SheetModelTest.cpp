@@ -111,7 +111,7 @@ class SheetModelTest : public QObject {
     Prepare(sheet);
     SheetModel model(sheet);
     QCOMPARE(model.fontOf(22, 0).family(), QString("Arial"));
-    QCOMPARE(model.fontOf(7, 21).family(), model.defaultFontFamily());
+    QCOMPARE(model.fontOf(7, 21).families(), QFont().families());
     sheet.setFontStyle({7, 21, 7, 21}, vlq::kItalic | vlq::kUnderline | vlq::kStrikeOut);
     const QFont font = model.fontOf(7, 21);
     QVERIFY(!font.bold() && font.italic() && font.underline() && font.strikeOut());

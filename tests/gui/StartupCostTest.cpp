@@ -1,5 +1,6 @@
-// What an English start-up loads and writes, seen from a fresh process: no
-// CJK font file, no image plugin, and no settings write when nothing changed.
+// What a start-up loads and writes, seen from a fresh process: in either
+// language no CJK font file of the system, no image plugin and no libcurl, and
+// no settings write when nothing changed.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -40,10 +41,17 @@ class StartupCostTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void englishStartLoadsOnlyWhatItShows() {
+  void startLoadsOnlyWhatItShows_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "EN";
+    QTest::newRow("Chinese") << "CN";
+  }
+
+  void startLoadsOnlyWhatItShows() {
+    QFETCH(QString, language);
     QTemporaryDir folder;
     const std::string path = folder.filePath("config.ini").toStdString();
-    std::ofstream(path, std::ios::binary) << "[Settings]\r\nLan=EN\r\nTheme=3\r\n";
+    std::ofstream(path, std::ios::binary) << "[Settings]\r\nLan=" << language.toStdString() << "\r\nTheme=3\r\n";
     const ino_t before = inodeOf(path);
 
     SettingsFile settings(path);
@@ -53,9 +61,10 @@ class StartupCostTest : public QObject {
     window.repaint();  // every visible control painted once; grab() would also lay out the closed menus
     QCoreApplication::processEvents();
 
-    QCOMPARE(mappedFiles("CJK"), QStringList());
+    QCOMPARE(mappedFiles("/fonts/opentype/noto/"), QStringList());
     QCOMPARE(mappedFiles("/imageformats/"), QStringList());
     QCOMPARE(mappedFiles("/iconengines/"), QStringList());
+    QCOMPARE(mappedFiles("libcurl"), QStringList());
     QCOMPARE(inodeOf(path), before);  // a save would have renamed a new file over it
   }
 };
