@@ -22,7 +22,5 @@ int main(int argc, char** argv) {
   for (int r = 0; r < 28; ++r) table->setRowHeight(r, (screen.height() - 250) / 28);
   probe::FirstPaint firstPaint(table->viewport());
   window.show();
-  const int code = app.exec();
-  probe::PrintResidentMemory(argc, argv);
-  return code;
+  return app.exec();
 }

@@ -14,7 +14,5 @@ int main(int argc, char** argv) {
   vlq::ui::MainWindow window(settings, startTick);
   probe::FirstPaint firstPaint(window.sheetView().viewport());
   window.show();
-  const int code = app.exec();
-  probe::PrintResidentMemory(argc, argv);
-  return code;
+  return app.exec();
 }

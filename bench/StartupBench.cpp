@@ -1,14 +1,21 @@
 // Process start to the first painted main window: the editor, in English and
-// in Chinese, against a bare Qt window with a table of the same size. All run
-// as child processes.
+// in Chinese, against a bare Qt window with a table of the same size. Each
+// run is a child process; the time is from just before it is spawned to the
+// end of its first frame, as the probe reports it. Counters: the probe's
+// resident memory at that moment, and the whole run, exit included.
+// BM_StartupRatios runs the three in turn, so that a machine that slows down
+// meanwhile does not tilt the ratios to the bare window.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 extern char** environ;
@@ -23,24 +30,17 @@ std::string ProbePath(const char* name) {
   return folder + name;
 }
 
-void RunProbe(benchmark::State& state, const char* name) {
-  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  const std::string path = ProbePath(name);
-  char* args[] = {const_cast<char*>(path.c_str()), nullptr};
-  for (auto _ : state) {
-    pid_t pid = 0;
-    if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args, environ) != 0) {
-      state.SkipWithError("cannot start the probe");
-      return;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the probe failed");
-      return;
-    }
-  }
+long long Now() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
+
+struct Run {
+  double firstFrameSeconds = 0;
+  double wholeRunSeconds = 0;
+  double residentKilobytes = 0;
+};
 
 // The settings file the editor's probe starts with (see EditorStartupProbe.cpp).
 void StoreLanguage(const char* language) {
@@ -49,18 +49,84 @@ void StoreLanguage(const char* language) {
       << "[Settings]\r\nLan=" << language << "\r\nTheme=3\r\n";
 }
 
-void BM_EditorFirstPaintEnglish(benchmark::State& state) {
-  StoreLanguage("EN");
-  RunProbe(state, "velquor_startup_probe");
+// One start of the probe `name`, in `language` when it is the editor's.
+std::optional<Run> RunOnce(const char* name, const char* language) {
+  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (language) StoreLanguage(language);
+  const std::string path = ProbePath(name);
+  char* args[] = {const_cast<char*>(path.c_str()), nullptr};
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  const long long started = Now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  long long firstFrame = 0;
+  long rss = 0;
+  FILE* report = fdopen(out[0], "r");
+  if (spawned != 0 || std::fscanf(report, "first-frame %lld rss-kB %ld", &firstFrame, &rss) != 2) firstFrame = 0;
+  std::fclose(report);
+  int status = 0;
+  if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      firstFrame == 0)
+    return std::nullopt;
+  return Run{(firstFrame - started) / 1e9, (Now() - started) / 1e9, static_cast<double>(rss)};
 }
-void BM_EditorFirstPaintChinese(benchmark::State& state) {
-  StoreLanguage("CN");
-  RunProbe(state, "velquor_startup_probe");
-}
-void BM_BareTableWindowFirstPaint(benchmark::State& state) { RunProbe(state, "bare_window_probe"); }
 
-BENCHMARK(BM_EditorFirstPaintEnglish)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_EditorFirstPaintChinese)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_BareTableWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+void RunProbe(benchmark::State& state, const char* name, const char* language) {
+  Run sum;
+  for (auto _ : state) {
+    const std::optional<Run> run = RunOnce(name, language);
+    if (!run) {
+      state.SkipWithError("the probe failed");
+      return;
+    }
+    state.SetIterationTime(run->firstFrameSeconds);
+    sum.wholeRunSeconds += run->wholeRunSeconds;
+    sum.residentKilobytes += run->residentKilobytes;
+  }
+  state.counters["rss_kB"] = benchmark::Counter(sum.residentKilobytes, benchmark::Counter::kAvgIterations);
+  state.counters["whole_run_ms"] = benchmark::Counter(sum.wholeRunSeconds * 1000, benchmark::Counter::kAvgIterations);
+}
+
+void BM_EditorFirstPaintEnglish(benchmark::State& state) { RunProbe(state, "velquor_startup_probe", "EN"); }
+void BM_EditorFirstPaintChinese(benchmark::State& state) { RunProbe(state, "velquor_startup_probe", "CN"); }
+void BM_BareTableWindowFirstPaint(benchmark::State& state) { RunProbe(state, "bare_window_probe", nullptr); }
+
+// Editor over bare window: first frame and resident memory, in each language.
+void BM_StartupRatios(benchmark::State& state) {
+  Run english, chinese, bare;
+  const auto add = [](Run& sum, const std::optional<Run>& run) {
+    sum.firstFrameSeconds += run->firstFrameSeconds;
+    sum.residentKilobytes += run->residentKilobytes;
+  };
+  for (auto _ : state) {
+    const std::optional<Run> runs[] = {RunOnce("bare_window_probe", nullptr), RunOnce("velquor_startup_probe", "EN"),
+                                       RunOnce("velquor_startup_probe", "CN")};
+    for (const std::optional<Run>& run : runs) {
+      if (!run) {
+        state.SkipWithError("a probe failed");
+        return;
+      }
+    }
+    add(bare, runs[0]);
+    add(english, runs[1]);
+    add(chinese, runs[2]);
+  }
+  state.counters["en_time"] = english.firstFrameSeconds / bare.firstFrameSeconds;
+  state.counters["cn_time"] = chinese.firstFrameSeconds / bare.firstFrameSeconds;
+  state.counters["en_rss"] = english.residentKilobytes / bare.residentKilobytes;
+  state.counters["cn_rss"] = chinese.residentKilobytes / bare.residentKilobytes;
+}
+
+BENCHMARK(BM_EditorFirstPaintEnglish)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_EditorFirstPaintChinese)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_BareTableWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_StartupRatios)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace

@@ -1,17 +1,27 @@
 #pragma once
-// Shared by the two start-up probes: quits once the given widget has been
-// painted for the first time, printing the resident memory on request.
+// Shared by the two start-up probes: once the given widget has been painted
+// for the first time and the rest of that frame is done, the probe prints
+// when (CLOCK_MONOTONIC, which its parent shares) and its resident memory,
+// and leaves.
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <time.h>
+
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 
 namespace probe {
+
+inline long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
 
 class FirstPaint : public QObject {
  public:
@@ -19,10 +29,18 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override {
     if (object == watched_ && event->type() == QEvent::Paint && !seen_) {
       seen_ = true;
-      // Let the rest of this frame finish before leaving.
-      // exit(), not quit(): quit() would first ask the window to close, and the
-      // editor answers that with its quit confirmation.
-      QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      // The rest of this frame (the other widgets, the flush to the screen) is
+      // done before the timer fires.
+      QTimer::singleShot(0, qApp, [] {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame %lld rss-kB %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    ResidentKilobytes());
+        std::fflush(stdout);
+        // exit(), not quit(): quit() would first ask the window to close, and
+        // the editor answers that with its quit confirmation.
+        QCoreApplication::exit(0);
+      });
     }
     return false;
   }
@@ -31,12 +49,5 @@ class FirstPaint : public QObject {
   QWidget* watched_;
   bool seen_ = false;
 };
-
-inline void PrintResidentMemory(int argc, char** argv) {
-  if (argc < 2 || std::strcmp(argv[1], "--rss") != 0) return;
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) std::printf("%s\n", line.c_str());
-}
 
 }  // namespace probe

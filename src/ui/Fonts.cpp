@@ -19,8 +19,8 @@ const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
 
 void installFaceStandIns() {
   static const bool installed = [] {
-    for (const QString style : {QStringLiteral("Regular"), QStringLiteral("Bold")})
-      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(style));
+    for (const char* style : {"Regular", "Bold"})
+      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(QLatin1String(style)));
     // Liberation Sans has Arial's metrics (fonts-liberation2). "宋体" keeps
     // the face fontconfig gives it now, with its line height; only glyphs
     // that face lacks come from the text glyphs.

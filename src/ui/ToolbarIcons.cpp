@@ -1,9 +1,11 @@
 #include "ui/ToolbarIcons.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <utility>
+#include <vector>
 
 #include "app/Workbench.h"
 
@@ -104,12 +106,7 @@ void drawTurn(QPainter& p, const Inks& ink, bool right) {
   p.drawPolygon(QPolygonF({QPointF(10.5, 1.5), QPointF(17, 7.5), QPointF(10.5, 12)}));
 }
 
-QPixmap draw(int button, const Inks& ink, qreal scale) {
-  QPixmap pixmap(QSize(kToolbarIconSize, kToolbarIconSize) * scale);
-  pixmap.setDevicePixelRatio(scale);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
+void drawButton(QPainter& p, int button, const Inks& ink) {
   switch (button) {
     case kNewButton: drawNew(p, ink); break;
     case kOpenButton: drawOpen(p, ink); break;
@@ -118,7 +115,6 @@ QPixmap draw(int button, const Inks& ink, qreal scale) {
     case kUndoButton: drawTurn(p, ink, false); break;
     default: break;
   }
-  return pixmap;
 }
 
 void drawOverflow(QPainter& p, const Inks& ink) {
@@ -126,33 +122,63 @@ void drawOverflow(QPainter& p, const Inks& ink) {
   for (qreal x : {4.5, 9.5}) p.drawPolyline(QPolygonF({QPointF(x, 5), QPointF(x + 4, 9), QPointF(x, 13)}));
 }
 
+// Draws a picture when it is first shown, at the size and in the mode asked
+// for, and keeps it: drawing every mode at every scale up front cost each
+// start some milliseconds for pictures mostly never shown.
+class DrawnIcon : public QIconEngine {
+ public:
+  using Draw = void (*)(QPainter&, int, const Inks&);
+  DrawnIcon(Draw draw, int picture) : draw_(draw), picture_(picture) {}
+
+  QIconEngine* clone() const override { return new DrawnIcon(draw_, picture_); }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+  }
+
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
+    const Key key{size.width(), size.height(), qRound(scale * 100), mode == QIcon::Disabled};
+    for (const auto& [k, pixmap] : drawn_)
+      if (k == key) return pixmap;
+    QPixmap pixmap(size * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The pictures are designed on an 18-pixel grid.
+    p.scale(qreal(size.width()) / kToolbarIconSize, qreal(size.height()) / kToolbarIconSize);
+    draw_(p, picture_, key.disabled ? kDisabled : kEnabled);
+    p.end();
+    drawn_.emplace_back(key, pixmap);
+    return pixmap;
+  }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(kToolbarIconSize, kToolbarIconSize)};
+  }
+
+ private:
+  struct Key {
+    int width, height, scalePercent;
+    bool disabled;
+    bool operator==(const Key&) const = default;
+  };
+  Draw draw_;
+  int picture_;
+  std::vector<std::pair<Key, QPixmap>> drawn_;
+};
+
 }  // namespace
 
 QIcon overflowIcon() {
-  QIcon icon;
-  for (qreal scale : {1.0, 2.0}) {
-    for (const auto& [ink, mode] : {std::pair{&kEnabled, QIcon::Normal}, std::pair{&kDisabled, QIcon::Disabled}}) {
-      QPixmap pixmap(QSize(kToolbarIconSize, kToolbarIconSize) * scale);
-      pixmap.setDevicePixelRatio(scale);
-      pixmap.fill(Qt::transparent);
-      QPainter p(&pixmap);
-      p.setRenderHint(QPainter::Antialiasing);
-      drawOverflow(p, *ink);
-      p.end();
-      icon.addPixmap(pixmap, mode);
-    }
-  }
-  return icon;
+  return QIcon(new DrawnIcon([](QPainter& p, int, const Inks& ink) { drawOverflow(p, ink); }, 0));
 }
 
-QIcon toolbarIcon(int button) {
-  QIcon icon;
-  for (qreal scale : {1.0, 2.0}) {
-    icon.addPixmap(draw(button, kEnabled, scale), QIcon::Normal);
-    icon.addPixmap(draw(button, kEnabled, scale), QIcon::Active);
-    icon.addPixmap(draw(button, kDisabled, scale), QIcon::Disabled);
-  }
-  return icon;
-}
+QIcon toolbarIcon(int button) { return QIcon(new DrawnIcon(drawButton, button)); }
 
 }  // namespace vlq::ui
