@@ -4,7 +4,7 @@
 // end of its first frame, as the probe reports it. Counters: the probe's
 // resident memory at that moment, and the whole run, exit included.
 // BM_StartupRatios runs the three in turn, so that a machine that slows down
-// meanwhile does not tilt the ratios to the bare window.
+// meanwhile does not tilt the ratios.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -12,11 +12,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -98,35 +100,51 @@ void BM_EditorFirstPaintEnglish(benchmark::State& state) { RunProbe(state, "velq
 void BM_EditorFirstPaintChinese(benchmark::State& state) { RunProbe(state, "velquor_startup_probe", "CN"); }
 void BM_BareTableWindowFirstPaint(benchmark::State& state) { RunProbe(state, "bare_window_probe", nullptr); }
 
-// Editor over bare window: first frame and resident memory, in each language.
+double Median(std::vector<double> values) {
+  std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+  return values[values.size() / 2];
+}
+
+// Editor over bare window, medians of first frame and resident memory, in each
+// language.
 void BM_StartupRatios(benchmark::State& state) {
-  Run english, chinese, bare;
-  const auto add = [](Run& sum, const std::optional<Run>& run) {
-    sum.firstFrameSeconds += run->firstFrameSeconds;
-    sum.residentKilobytes += run->residentKilobytes;
+  struct Probe {
+    const char* name;
+    const char* language;
+    std::vector<double> seconds, kilobytes;
   };
+  Probe probes[] = {{"bare_window_probe", nullptr, {}, {}},
+                    {"velquor_startup_probe", "EN", {}, {}},
+                    {"velquor_startup_probe", "CN", {}, {}}};
+  int first = 0;
   for (auto _ : state) {
-    const std::optional<Run> runs[] = {RunOnce("bare_window_probe", nullptr), RunOnce("velquor_startup_probe", "EN"),
-                                       RunOnce("velquor_startup_probe", "CN")};
-    for (const std::optional<Run>& run : runs) {
+    // Each takes its turn first, and the X server settles between runs: a run
+    // right after another pays for the end of that one.
+    for (int k = 0; k < 3; ++k) {
+      Probe& probe = probes[(first + k) % 3];
+      usleep(100000);
+      const std::optional<Run> run = RunOnce(probe.name, probe.language);
       if (!run) {
         state.SkipWithError("a probe failed");
         return;
       }
+      probe.seconds.push_back(run->firstFrameSeconds);
+      probe.kilobytes.push_back(run->residentKilobytes);
     }
-    add(bare, runs[0]);
-    add(english, runs[1]);
-    add(chinese, runs[2]);
+    first = (first + 1) % 3;
   }
-  state.counters["en_time"] = english.firstFrameSeconds / bare.firstFrameSeconds;
-  state.counters["cn_time"] = chinese.firstFrameSeconds / bare.firstFrameSeconds;
-  state.counters["en_rss"] = english.residentKilobytes / bare.residentKilobytes;
-  state.counters["cn_rss"] = chinese.residentKilobytes / bare.residentKilobytes;
+  const auto ratio = [](const std::vector<double>& editor, const std::vector<double>& bare) {
+    return Median(editor) / Median(bare);
+  };
+  state.counters["en_time"] = ratio(probes[1].seconds, probes[0].seconds);
+  state.counters["cn_time"] = ratio(probes[2].seconds, probes[0].seconds);
+  state.counters["en_rss"] = ratio(probes[1].kilobytes, probes[0].kilobytes);
+  state.counters["cn_rss"] = ratio(probes[2].kilobytes, probes[0].kilobytes);
 }
 
 BENCHMARK(BM_EditorFirstPaintEnglish)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_EditorFirstPaintChinese)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_BareTableWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(BM_StartupRatios)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_StartupRatios)->Unit(benchmark::kMillisecond)->Iterations(31);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDBusConnection>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolTip>
+#include <thread>
 #include <utility>
 
 #include "analysis/ChartGeometry.h"
@@ -55,6 +57,10 @@ namespace vlq::ui {
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
+  // The menu bar asks the session bus about a global menu: connecting waits on
+  // the bus (or on a failed attempt to start one), so it runs meanwhile the
+  // fonts load, and the menu bar finds the connection made.
+  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
   installProgramStyle();
   installFaceStandIns();
   installAccessibleRoles();
@@ -62,6 +68,7 @@ MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* par
   bench_->setAutosaveTimer(autosaveTimer_);
   // The secondary windows take it from here.
   setWindowIcon(programIcon());
+  sessionBus.join();
   buildControls();
   placeControls();
   connectSignals();
