@@ -38,6 +38,10 @@ long long Now() {
   return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// The pause before each run: the X server and the window manager are still
+// busy with the end of the run before, and the next run would pay for it.
+constexpr useconds_t kSettleMicroseconds = 150000;
+
 struct Run {
   double firstFrameSeconds = 0;
   double wholeRunSeconds = 0;
@@ -83,6 +87,7 @@ std::optional<Run> RunOnce(const char* name, const char* language) {
 void RunProbe(benchmark::State& state, const char* name, const char* language) {
   Run sum;
   for (auto _ : state) {
+    usleep(kSettleMicroseconds);
     const std::optional<Run> run = RunOnce(name, language);
     if (!run) {
       state.SkipWithError("the probe failed");
@@ -118,11 +123,10 @@ void BM_StartupRatios(benchmark::State& state) {
                     {"velquor_startup_probe", "CN", {}, {}}};
   int first = 0;
   for (auto _ : state) {
-    // Each takes its turn first, and the X server settles between runs: a run
-    // right after another pays for the end of that one.
+    // Each takes its turn first.
     for (int k = 0; k < 3; ++k) {
       Probe& probe = probes[(first + k) % 3];
-      usleep(100000);
+      usleep(kSettleMicroseconds);
       const std::optional<Run> run = RunOnce(probe.name, probe.language);
       if (!run) {
         state.SkipWithError("a probe failed");
@@ -145,6 +149,6 @@ void BM_StartupRatios(benchmark::State& state) {
 BENCHMARK(BM_EditorFirstPaintEnglish)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_EditorFirstPaintChinese)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_BareTableWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(BM_StartupRatios)->Unit(benchmark::kMillisecond)->Iterations(31);
+BENCHMARK(BM_StartupRatios)->Unit(benchmark::kMillisecond)->Iterations(41);
 
 }  // namespace
