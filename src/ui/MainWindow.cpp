@@ -57,9 +57,9 @@ namespace vlq::ui {
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
-  // The menu bar asks the session bus about a global menu: connecting waits on
-  // the bus (or on a failed attempt to start one), so it runs meanwhile the
-  // fonts load, and the menu bar finds the connection made.
+  // The menu bar asks the session bus about a global menu. Connecting waits on
+  // the bus (or on a failed attempt to start one), so it runs while the fonts
+  // load, and the menu bar finds the connection made.
   std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
   installProgramStyle();
   installFaceStandIns();
