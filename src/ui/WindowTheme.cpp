@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 
@@ -25,6 +27,24 @@ class ProgramStyle : public QProxyStyle {
     if (picture == SP_ToolBarHorizontalExtensionButton || picture == SP_ToolBarVerticalExtensionButton)
       return overflowIcon();
     return QProxyStyle::standardIcon(picture, option, widget);
+  }
+  // An item view asks for the ground of every cell it paints: what the common
+  // style draws, without the colours the Fusion style works out first at each
+  // call (the sheet's first frame asked 4,000 times).
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element != PE_PanelItemViewRow) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+    if (!item) return;
+    const bool enabled = widget ? widget->isEnabled() : (item->state & State_Enabled);
+    const QPalette::ColorGroup group = !enabled                       ? QPalette::Disabled
+                                       : (item->state & State_Active) ? QPalette::Normal
+                                                                      : QPalette::Inactive;
+    if ((item->state & State_Selected) && styleHint(SH_ItemView_ShowDecorationSelected, option, widget)) {
+      painter->fillRect(item->rect, item->palette.brush(group, QPalette::Highlight));
+    } else if (item->features & QStyleOptionViewItem::Alternate) {
+      painter->fillRect(item->rect, item->palette.brush(group, QPalette::AlternateBase));
+    }
   }
 };
 
