@@ -6,6 +6,7 @@
 #include <QTextOption>
 
 #include "app/Workbench.h"
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -46,9 +47,9 @@ void CaptionLabelWidget::setGradient(std::optional<QColor> middle, const QColor&
 }
 
 void CaptionLabelWidget::setFontFace(const QString& face) {
-  if (font().family() == face) return;
+  if (font().families() == faceFamilies(face)) return;
   QFont labelFont = font();
-  labelFont.setFamily(face);
+  setFace(labelFont, face);
   setFont(labelFont);
   update();
 }

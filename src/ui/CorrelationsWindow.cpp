@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QScrollBar>
 
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -49,7 +50,7 @@ CorrelationsWindow::CorrelationsWindow(QWidget* owner) : QWidget(owner, Qt::Wind
 }
 
 void CorrelationsWindow::fill(const CorrelationOverview& overview, const QString& face) {
-  QFont font(face);
+  QFont font = uiFont(face);
   font.setPixelSize(12);
   setFont(font);
   setWindowTitle(toQt(overview.title));

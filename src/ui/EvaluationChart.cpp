@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sheet/Number.h"
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -34,7 +35,7 @@ const QColor kMutedText = toQColor(0x505050);
 // English, so an English chart needs no CJK font.
 QFont makeFont(const QString& face, int pointSize, bool bold) {
   QFont font;
-  font.setFamily(face);
+  setFace(font, face);
   font.setPointSize(std::max(1, pointSize));
   font.setBold(bold);
   return font;

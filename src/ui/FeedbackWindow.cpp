@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMetaObject>
 
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -75,7 +76,7 @@ FeedbackWindow::FeedbackWindow(QWidget* owner, Shell& shell, std::function<Langu
 FeedbackWindow::~FeedbackWindow() = default;
 
 void FeedbackWindow::showTexts(Language language) {
-  QFont font(toQt(translate(TextId::UiFace, language)));
+  QFont font = uiFont(toQt(translate(TextId::UiFace, language)));
   font.setPixelSize(12);
   setFont(font);
   setWindowTitle(toQt(translate(TextId::FeedbackTitle, language)));

@@ -14,6 +14,8 @@ const QString kTextGlyphs = QStringLiteral("Velquor UI CJK");
 // the same simplified forms as the texts, not those of another face that
 // fontconfig might offer first.
 const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
+const QString kArial = QStringLiteral("Arial");
+const QString kSong = QStringLiteral("宋体");
 
 }  // namespace
 
@@ -21,12 +23,8 @@ void installFaceStandIns() {
   static const bool installed = [] {
     for (const char* style : {"Regular", "Bold"})
       QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(QLatin1String(style)));
-    // Liberation Sans has Arial's metrics (fonts-liberation2). "宋体" keeps
-    // the face fontconfig gives it now, with its line height; only glyphs
-    // that face lacks come from the text glyphs.
-    const QString song = QFontInfo(QFont(QStringLiteral("宋体"))).family();
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), kTextGlyphs, kTypedGlyphs});
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {song, kTextGlyphs, kTypedGlyphs});
+    // Liberation Sans has Arial's metrics (fonts-liberation2).
+    QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), kTextGlyphs, kTypedGlyphs});
     QGuiApplication::setFont(withTextGlyphs(QGuiApplication::font()));
     return true;
   }();
@@ -42,10 +40,28 @@ QFont withTextGlyphs(QFont font) {
   return font;
 }
 
-QFont uiFont(const QString& face) {
+QStringList faceFamilies(const QString& face) {
   installFaceStandIns();
+  if (face == kArial) return QFont::substitutes(kArial);
+  if (face == kSong) {
+    // Only a Chinese window asks: "宋体" keeps the face fontconfig gives it,
+    // with its line height; only glyphs that face lacks come from the text
+    // glyphs. The substitution serves a font made with the name itself.
+    static const QStringList song = [] {
+      const QStringList families{QFontInfo(QFont(kSong)).family(), kTextGlyphs, kTypedGlyphs};
+      QFont::insertSubstitutions(kSong, families);
+      return families;
+    }();
+    return song;
+  }
+  return {face};
+}
+
+void setFace(QFont& font, const QString& face) { font.setFamilies(faceFamilies(face)); }
+
+QFont uiFont(const QString& face) {
   QFont font;
-  font.setFamily(face);
+  setFace(font, face);
   return font;
 }
 

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace vlq::ui {
 
@@ -20,7 +21,14 @@ void installFaceStandIns();
 // not follow the application's (a style sheet resolves its own).
 QFont withTextGlyphs(QFont font);
 
-// A font of `face` (as the texts name it) at the application's default size.
+// The families a font of `face` (as the texts and the sheet name it) is drawn
+// with: "Arial" and "宋体" give their stand-in with the text glyphs behind it.
+// Asking for the stand-ins by their own names spares Qt a fontconfig search
+// for the missing name's fallbacks in each script.
+QStringList faceFamilies(const QString& face);
+void setFace(QFont& font, const QString& face);
+
+// A font of `face` at the application's default size.
 QFont uiFont(const QString& face);
 
 }  // namespace vlq::ui

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -25,7 +26,7 @@ MemoWindow::MemoWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 void MemoWindow::fill(const ProjectMemo& memo, const QString& face) {
-  QFont font(face);
+  QFont font = uiFont(face);
   font.setPixelSize(12);
   setFont(font);
   setWindowTitle(toQt(memo.title));

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -168,7 +169,7 @@ RobustnessWindow::RobustnessWindow(QWidget* owner) : QWidget(owner, Qt::Window) 
 
 void RobustnessWindow::fill(const RobustnessView& view, const QString& face) {
   const RobustnessSection& section = view.section;
-  QFont font(face);
+  QFont font = uiFont(face);
   font.setPixelSize(12);
   setFont(font);
   QFont bold = font;

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
@@ -32,7 +33,7 @@ const QFont& SheetModel::fontOf(int row, int column) const {
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
   // The application's font keeps the glyphs of the texts behind its face.
   QFont font;
-  if (!look.face.empty()) font.setFamily(toQt(look.face));
+  if (!look.face.empty()) setFace(font, toQt(look.face));
   // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
   font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
   font.setBold(look.style & kBold);

@@ -43,7 +43,6 @@ class CaptionLabelWidgetTest : public QObject {
     label.setFontFace("Arial");
     label.setCaption("Improvement ratio");
     const QImage image = label.grab().toImage();
-    image.save("/tmp/label.png");
 
     const QRect ink = InkBox(image);
     QVERIFY(!ink.isEmpty());

@@ -8,6 +8,7 @@
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"
 #include "ui/QtConvert.h"
+#include "ui/Fonts.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 
@@ -110,7 +111,7 @@ class SheetModelTest : public QObject {
     Sheet sheet;
     Prepare(sheet);
     SheetModel model(sheet);
-    QCOMPARE(model.fontOf(22, 0).family(), QString("Arial"));
+    QCOMPARE(model.fontOf(22, 0).families(), vlq::ui::faceFamilies("Arial"));
     QCOMPARE(model.fontOf(7, 21).families(), QFont().families());
     sheet.setFontStyle({7, 21, 7, 21}, vlq::kItalic | vlq::kUnderline | vlq::kStrikeOut);
     const QFont font = model.fontOf(7, 21);
