@@ -49,17 +49,46 @@ void drawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const
   for (const QTextLayout& layout : layouts) layout.draw(painter, QPointF(area.left(), top));
 }
 
+// Lays `layout` out on one line `width` wide in `font`, made smaller (not
+// below a legible size) until its text fits; returns the font it ends with.
+// Measured and drawn from the same layout, a text that fits is shaped once.
+QFont layOutFitting(QTextLayout& layout, QFont font, qreal width) {
+  // 12 px is the smallest size still read comfortably.
+  constexpr int kSmallestPixels = 12;
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  for (;;) {
+    layout.setFont(font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
+    layout.endLayout();
+    if (pixels <= kSmallestPixels || line.naturalTextWidth() <= width) return font;
+    font.setPixelSize(--pixels);
+  }
+}
+
+// One line of `text` in `area`, shrunk to fit rather than losing its first
+// digits (e.g. an absolute weight of 20.925).
+void drawFitting(QPainter* painter, const QRectF& area, Qt::Alignment align, const QString& text) {
+  QTextLayout layout(text, painter->font(), painter->device());
+  QTextOption option(align & Qt::AlignHorizontal_Mask);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layOutFitting(layout, painter->font(), area.width());
+  const qreal height = layout.lineAt(0).height();
+  qreal top = area.top();
+  if (height < area.height()) {
+    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    if (align & Qt::AlignBottom) top += area.height() - height;
+  }
+  layout.draw(painter, QPointF(area.left(), top));
+}
+
 }  // namespace
 
 QFont fittingFont(const QFont& font, const QString& text, qreal width) {
-  // 12 px is the smallest size still read comfortably.
-  constexpr int kSmallestPixels = 12;
-  QFont fitted = font;
-  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-  while (pixels > kSmallestPixels && QFontMetricsF(fitted).horizontalAdvance(text) > width) {
-    fitted.setPixelSize(--pixels);
-  }
-  return fitted;
+  QTextLayout layout(text);
+  return layOutFitting(layout, font, width);
 }
 
 namespace {
@@ -96,10 +125,7 @@ class SheetDelegate : public QStyledItemDelegate {
     } else if (cell.look.wrap) {
       drawLines(painter, textArea, align, text);
     } else {
-      // A long computed figure (e.g. an absolute weight of 20.925) shrinks to
-      // fit rather than losing its first digits.
-      painter->setFont(fittingFont(painter->font(), text, textArea.width()));
-      painter->drawText(textArea, static_cast<int>(align) | Qt::TextSingleLine, text);
+      drawFitting(painter, textArea, align, text);
     }
 
     painter->setPen(view_.gridColour());
