@@ -19,6 +19,7 @@
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "fakes/SheetTyping.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
 #include "ui/SheetView.h"
@@ -72,11 +73,7 @@ class AutosaveMemoTest : public QObject {
     answerer.owners.clear();
     return chosen_;
   }
-  void type(int r, int c, const QString& text) {
-    ui::SheetView& view = window_->sheetView();
-    emit view.editingStarted(r, c);
-    view.model()->setData(view.model()->index(r, c), text);
-  }
+  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
 
  private slots:
   void memoWindowTypesSavesAndReadsBack() {

@@ -18,6 +18,7 @@
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/FileForms.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/SheetTyping.h"
 #include "fakes/TempFolder.h"
 #include "roof/Roof.h"
 #include "sheet/Regions.h"
@@ -63,16 +64,12 @@ class DocumentTest : public QObject {
       MainWindow w(settings, Clock::system().tick());
       w.setFileChooser(choice.chooser());
       Workbench& b = w.workbench();
-      ui::SheetView& view = w.sheetView();
       const struct {
         int r, c;
         const char* text;
       } inputs[] = {{7, 0, "安静 quiet"}, {7, 18, "5"}, {7, 21, "9"},  {7, 81, "3"}, {7, 84, "4"},
                     {7, 87, "2"},       {7, 90, "4"},  {7, 96, "1.5"}, {24, 21, "2"}, {0, 21, "+"}};
-      for (const auto& in : inputs) {
-        emit view.editingStarted(in.r, in.c);
-        view.model()->setData(view.model()->index(in.r, in.c), QString::fromUtf8(in.text));
-      }
+      for (const auto& in : inputs) test::typeInCell(w, in.r, in.c, QString::fromUtf8(in.text));
       b.labels[2].caption = "Noise 𠀀";
       b.sheet.setText(1, 21, "Noise 𠀀");
       b.labels[23].caption = "Beta";
@@ -181,10 +178,7 @@ class DocumentTest : public QObject {
       return view.model()->data(view.model()->index(r, c), Qt::BackgroundRole).value<QBrush>().color();
     };
     // The document on screen before: two red relationship blocks, a name and a mark.
-    for (const CellPos at : {CellPos{7, 21}, CellPos{9, 21}}) {
-      emit view.editingStarted(at.row, at.column);
-      view.model()->setData(view.model()->index(at.row, at.column), "9");
-    }
+    for (const CellPos at : {CellPos{7, 21}, CellPos{9, 21}}) test::typeInCell(w, at.row, at.column, "9");
     b.labels[2].caption = "Alpha";
     b.sheet.setText(1, 21, "Alpha");
     w.refresh(kRefreshLabels);
@@ -231,9 +225,7 @@ class DocumentTest : public QObject {
     test::MemorySettings settings;
     settings.values = {{"Lan", "EN"}};
     MainWindow w(settings, Clock::system().tick());
-    ui::SheetView& view = w.sheetView();
-    emit view.editingStarted(7, 0);
-    view.model()->setData(view.model()->index(7, 0), "kept");
+    test::typeInCell(w, 7, 0, "kept");
     QTimer::singleShot(0, [] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
     });

@@ -14,6 +14,7 @@
 
 #include "analysis/ChartGeometry.h"
 #include "fakes/FakeShell.h"
+#include "fakes/SheetTyping.h"
 #include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CorrelationsWindow.h"
@@ -39,15 +40,8 @@ class MainWindowTest : public QObject {
     window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
     return *window_;
   }
-  QString cell(int r, int c) {
-    QAbstractItemModel* model = window_->sheetView().model();
-    return model->data(model->index(r, c)).toString();
-  }
-  void type(int r, int c, const QString& text) {
-    ui::SheetView& view = window_->sheetView();
-    emit view.editingStarted(r, c);
-    view.model()->setData(view.model()->index(r, c), text);
-  }
+  QString cell(int r, int c) { return test::shownText(*window_, r, c); }
+  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
 
  private slots:
   void firstStart() {

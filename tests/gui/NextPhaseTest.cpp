@@ -8,6 +8,7 @@
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "fakes/SheetTyping.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
@@ -24,15 +25,6 @@ class NextPhaseTest : public QObject {
  private:
   test::MemorySettings settings_;
 
-  static QString shown(MainWindow& w, int r, int c) {
-    const QAbstractItemModel* model = w.sheetView().model();
-    return model->data(model->index(r, c)).toString();
-  }
-  static void type(MainWindow& w, int r, int c, const QString& text) {
-    ui::SheetView& view = w.sheetView();
-    emit view.editingStarted(r, c);
-    view.model()->setData(view.model()->index(r, c), text);
-  }
 
  private slots:
   void menuItemInBothLanguages() {
@@ -57,10 +49,10 @@ class NextPhaseTest : public QObject {
       bench.labels[j + 1].caption = names[j - 1];
       bench.sheet.setText(kNameRow, techColumn(j), names[j - 1]);
     }
-    type(w, 7, techColumn(1), "1");
-    type(w, 7, techColumn(2), "9");
-    type(w, 7, techColumn(3), "3");
-    type(w, kDesignTargetRow, techColumn(2), "4");
+    test::typeInCell(w, 7, techColumn(1), "1");
+    test::typeInCell(w, 7, techColumn(2), "9");
+    test::typeInCell(w, 7, techColumn(3), "3");
+    test::typeInCell(w, kDesignTargetRow, techColumn(2), "4");
     // The importance is still in the cell editor when the menu item is chosen.
     ui::SheetView& view = w.sheetView();
     view.setFocus();
@@ -74,13 +66,13 @@ class NextPhaseTest : public QObject {
     QCOMPARE(answerer.texts, QStringList{"Do you want to save the changes?"});
     const QStringList rows[] = {{"Stiffness", "10", "4"}, {"Mass", "3.3", ""}, {"Noise", "1.1", ""}};
     for (int i = 0; i < 3; ++i) {
-      QCOMPARE(shown(w, customerRow(i + 1), kTextColumn), rows[i][0]);
-      QCOMPARE(shown(w, customerRow(i + 1), kImportanceColumn), rows[i][1]);
-      QCOMPARE(shown(w, customerRow(i + 1), kTargetColumn), rows[i][2]);
-      QCOMPARE(shown(w, customerRow(i + 1), kSalesPointColumn), QString("1"));
+      QCOMPARE(test::shownText(w, customerRow(i + 1), kTextColumn), rows[i][0]);
+      QCOMPARE(test::shownText(w, customerRow(i + 1), kImportanceColumn), rows[i][1]);
+      QCOMPARE(test::shownText(w, customerRow(i + 1), kTargetColumn), rows[i][2]);
+      QCOMPARE(test::shownText(w, customerRow(i + 1), kSalesPointColumn), QString("1"));
     }
-    QCOMPARE(shown(w, customerRow(4), kTextColumn), QString());
-    QCOMPARE(shown(w, 7, techColumn(2)), QString());
+    QCOMPARE(test::shownText(w, customerRow(4), kTextColumn), QString());
+    QCOMPARE(test::shownText(w, 7, techColumn(2)), QString());
     QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq"));
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
 

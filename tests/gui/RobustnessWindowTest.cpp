@@ -8,6 +8,7 @@
 
 #include "editing/EditCycle.h"
 #include "fakes/FakeShell.h"
+#include "fakes/SheetTyping.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/RobustnessWindow.h"
@@ -32,11 +33,7 @@ class RobustnessWindowTest : public QObject {
     window_->show();
     return *window_;
   }
-  void type(int r, int c, const QString& text) {
-    ui::SheetView& view = window_->sheetView();
-    emit view.editingStarted(r, c);
-    view.model()->setData(view.model()->index(r, c), text);
-  }
+  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
   // Four requirements: "Noise dB" far ahead, "Weight" and "Cost" close
   // together, "Colour" last.
   void fill() {
