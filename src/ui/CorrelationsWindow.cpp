@@ -1,6 +1,5 @@
 #include "ui/CorrelationsWindow.h"
 
-#include <QCloseEvent>
 #include <QScrollBar>
 
 #include "ui/Fonts.h"
@@ -28,8 +27,7 @@ QPlainTextEdit* list(QWidget* parent, const char* colour) {
 
 }  // namespace
 
-CorrelationsWindow::CorrelationsWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+CorrelationsWindow::CorrelationsWindow(QWidget* owner) : FollowedWindow(owner) {
   setFixedSize(380, 250);
   move(50, 50);
   positiveHeading_ = heading(this, "#000080");
@@ -61,11 +59,6 @@ void CorrelationsWindow::fill(const CorrelationOverview& overview, const QString
     list->setPlainText(toQt(*text));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
   }
-}
-
-void CorrelationsWindow::closeEvent(QCloseEvent* event) {
-  emit closedByUser();
-  QWidget::closeEvent(event);
 }
 
 }  // namespace vlq::ui

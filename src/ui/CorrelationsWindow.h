@@ -8,10 +8,11 @@
 #include <QWidget>
 
 #include "roof/Overview.h"
+#include "ui/FollowedWindow.h"
 
 namespace vlq::ui {
 
-class CorrelationsWindow : public QWidget {
+class CorrelationsWindow : public FollowedWindow {
   Q_OBJECT
 
  public:
@@ -23,12 +24,6 @@ class CorrelationsWindow : public QWidget {
   QPlainTextEdit& positiveList() { return *positiveList_; }
   QPlainTextEdit& negativeList() { return *negativeList_; }
   QLabel& note() { return *note_; }
-
- signals:
-  void closedByUser();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   QLabel* positiveHeading_;

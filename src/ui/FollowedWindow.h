@@ -2,11 +2,30 @@
 // A modeless window that the workbench opens and closes through a flag, such
 // as the All correlations list or the ranking analysis.
 
+#include <QCloseEvent>
 #include <QObject>
 #include <QWidget>
 #include <utility>
 
 namespace vlq::ui {
+
+// A window of its own over `owner`, deleted when closed; it tells when the
+// user closes it.
+class FollowedWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FollowedWindow(QWidget* owner) : QWidget(owner, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+
+ signals:
+  void closedByUser();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    emit closedByUser();
+    QWidget::closeEvent(event);
+  }
+};
 
 // Brings `window` in line with `open`: makes it (owned by `owner`) when the
 // flag is set and there is none, closes it when the flag is cleared. Returns
@@ -22,7 +41,7 @@ Window* followOpenFlag(QWidget* owner, Window*& window, bool& open) {
   }
   if (!window) {
     auto* made = new Window(owner);
-    QObject::connect(made, &Window::closedByUser, owner, [&window, &open, made] {
+    QObject::connect(made, &FollowedWindow::closedByUser, owner, [&window, &open, made] {
       if (window != made) return;
       window = nullptr;
       open = false;

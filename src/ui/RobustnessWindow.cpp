@@ -1,6 +1,5 @@
 #include "ui/RobustnessWindow.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
@@ -145,8 +144,7 @@ void RobustnessChart::paintEvent(QPaintEvent*) {
              otherScaleLegend_);
 }
 
-RobustnessWindow::RobustnessWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setAttribute(Qt::WA_DeleteOnClose);
+RobustnessWindow::RobustnessWindow(QWidget* owner) : FollowedWindow(owner) {
   move(50, 50);
   verdict_ = new QLabel(this);
   verdict_->setWordWrap(true);
@@ -219,11 +217,6 @@ void RobustnessWindow::fill(const RobustnessView& view, const QString& face) {
   const int noteHeight = note_->heightForWidth(contentWidth);
   note_->setGeometry(kMargin, noteTop, contentWidth, noteHeight);
   setFixedSize(contentWidth + 2 * kMargin, noteTop + noteHeight + kMargin);
-}
-
-void RobustnessWindow::closeEvent(QCloseEvent* event) {
-  emit closedByUser();
-  QWidget::closeEvent(event);
 }
 
 }  // namespace vlq::ui

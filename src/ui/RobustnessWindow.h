@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/RankingRobustness.h"
+#include "ui/FollowedWindow.h"
 
 namespace vlq::ui {
 
@@ -45,7 +46,7 @@ class RobustnessChart : public QWidget {
   double heaviest_ = 0;
 };
 
-class RobustnessWindow : public QWidget {
+class RobustnessWindow : public FollowedWindow {
   Q_OBJECT
 
  public:
@@ -56,12 +57,6 @@ class RobustnessWindow : public QWidget {
   QTableWidget& table() { return *table_; }
   RobustnessChart& chart() { return *chart_; }
   QLabel& note() { return *note_; }
-
- signals:
-  void closedByUser();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   QLabel* verdict_;
