@@ -35,21 +35,20 @@ struct Snapshotting : Editor {
 };
 
 TEST(Snapshot, FileNameFromTheLocalTime) {
-  std::tm t{};
-  t.tm_year = 2024 - 1900;
-  t.tm_mon = 2;
-  t.tm_mday = 5;
-  t.tm_hour = 7;
-  t.tm_min = 8;
-  t.tm_sec = 9;
-  EXPECT_EQ(snapshotFileName(t), "20240305070809.bmp");
-  t.tm_year = 2025 - 1900;
-  t.tm_mon = 11;
-  t.tm_mday = 31;
-  t.tm_hour = 23;
-  t.tm_min = 59;
-  t.tm_sec = 58;
-  EXPECT_EQ(snapshotFileName(t), "20251231235958.bmp");
+  const struct {
+    int year, month, day, hour, minute, second;
+    const char* name;
+  } cases[] = {{2024, 3, 5, 7, 8, 9, "20240305070809.bmp"}, {2025, 12, 31, 23, 59, 58, "20251231235958.bmp"}};
+  for (const auto& c : cases) {
+    std::tm t{};
+    t.tm_year = c.year - 1900;
+    t.tm_mon = c.month - 1;
+    t.tm_mday = c.day;
+    t.tm_hour = c.hour;
+    t.tm_min = c.minute;
+    t.tm_sec = c.second;
+    EXPECT_EQ(snapshotFileName(t), c.name);
+  }
 }
 
 // The first folder that takes the file is named in the success box; one
