@@ -22,6 +22,14 @@ namespace {
 constexpr int kTextMargin = 2;
 constexpr int kFrameWidth = 2;
 
+// Where text `height` high starts in `area`, by the vertical part of `align`.
+qreal alignedTop(const QRectF& area, Qt::Alignment align, qreal height) {
+  if (height >= area.height()) return area.top();
+  if (align & Qt::AlignVCenter) return area.top() + (area.height() - height) / 2;
+  if (align & Qt::AlignBottom) return area.top() + area.height() - height;
+  return area.top();
+}
+
 // Draws each "\n"-separated line as its own paragraph, keeping leading blanks
 // (the corner caption indents its first lines with them) and wrapping a line
 // only when it is wider than the cell.
@@ -41,11 +49,7 @@ void drawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const
     }
     layout.endLayout();
   }
-  qreal top = area.top();
-  if (height < area.height()) {
-    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
-    if (align & Qt::AlignBottom) top += area.height() - height;
-  }
+  const qreal top = alignedTop(area, align, height);
   for (const QTextLayout& layout : layouts) layout.draw(painter, QPointF(area.left(), top));
 }
 
@@ -75,13 +79,7 @@ void drawFitting(QPainter* painter, const QRectF& area, Qt::Alignment align, con
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
   layOutFitting(layout, painter->font(), area.width());
-  const qreal height = layout.lineAt(0).height();
-  qreal top = area.top();
-  if (height < area.height()) {
-    if (align & Qt::AlignVCenter) top += (area.height() - height) / 2;
-    if (align & Qt::AlignBottom) top += area.height() - height;
-  }
-  layout.draw(painter, QPointF(area.left(), top));
+  layout.draw(painter, QPointF(area.left(), alignedTop(area, align, layout.lineAt(0).height())));
 }
 
 }  // namespace
