@@ -4,6 +4,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 
 namespace vlq::ui {
 
@@ -17,10 +20,22 @@ const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
 const QString kArial = QStringLiteral("Arial");
 const QString kSong = QStringLiteral("宋体");
 
+std::jthread& fontConfigLoader() {
+  static std::jthread loader;  // joined at exit if no window waited for it
+  return loader;
+}
+
 }  // namespace
+
+void startLoadingFontConfig() {
+  if (!fontConfigLoader().joinable()) fontConfigLoader() = std::jthread([] { FcInit(); });
+}
 
 void installFaceStandIns() {
   static const bool installed = [] {
+    // Qt's first font would load the configuration again if the loader were
+    // still at it (fontconfig keeps the first one finished).
+    if (fontConfigLoader().joinable()) fontConfigLoader().join();
     for (const char* style : {"Regular", "Bold"})
       QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(QLatin1String(style)));
     // Liberation Sans has Arial's metrics (fonts-liberation2).

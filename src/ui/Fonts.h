@@ -13,6 +13,11 @@
 
 namespace vlq::ui {
 
+// Loads fontconfig's configuration and font list on a thread of its own, so
+// that the work overlaps the application's connection to the display. Call it
+// before the QApplication is made; installFaceStandIns() waits for it.
+void startLoadingFontConfig();
+
 // Makes the named faces resolve to their stand-ins; the main window calls it
 // before it builds any control. Repeated calls change nothing.
 void installFaceStandIns();

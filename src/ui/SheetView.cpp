@@ -174,10 +174,12 @@ class SheetDelegate : public QStyledItemDelegate {
 }  // namespace
 
 SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), model_(model) {
+  // Hidden before the model comes: a visible header measures the text of
+  // every section to size itself.
+  for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) header->hide();
   setModel(&model_);
   setItemDelegate(new SheetDelegate(*this));
   for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
-    header->hide();
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
   }
