@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QResource>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
@@ -36,8 +37,13 @@ void installFaceStandIns() {
     // Qt's first font would load the configuration again if the loader were
     // still at it (fontconfig keeps the first one finished).
     if (fontConfigLoader().joinable()) fontConfigLoader().join();
-    for (const char* style : {"Regular", "Bold"})
-      QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(QLatin1String(style)));
+    // Read in place: the compiled-in data lives as long as the program, and
+    // fontconfig and FreeType touch only the tables they need.
+    for (const char* style : {"Regular", "Bold"}) {
+      const QResource font(QStringLiteral(":/fonts/VelquorUiCjk-%1.otf").arg(QLatin1String(style)));
+      QFontDatabase::addApplicationFontFromData(
+          QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
+    }
     // Liberation Sans has Arial's metrics (fonts-liberation2).
     QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), kTextGlyphs, kTypedGlyphs});
     QGuiApplication::setFont(withTextGlyphs(QGuiApplication::font()));
