@@ -4,7 +4,8 @@
 // end of its first frame, as the probe reports it. Counters: the probe's
 // resident memory at that moment, and the whole run, exit included.
 // BM_StartupRatios runs the three in turn, so that a machine that slows down
-// meanwhile does not tilt the ratios.
+// meanwhile does not tilt the ratios, and gives the median of the rounds'
+// ratios.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -110,8 +111,7 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// Editor over bare window, medians of first frame and resident memory, in each
-// language.
+// Editor over bare window, first frame and resident memory, in each language.
 void BM_StartupRatios(benchmark::State& state) {
   struct Probe {
     const char* name;
@@ -137,8 +137,13 @@ void BM_StartupRatios(benchmark::State& state) {
     }
     first = (first + 1) % 3;
   }
+  // The median of each round's ratio: a round's runs follow one another
+  // closely, so a spell in which the machine is slow or busy tilts a round's
+  // ratio less than it tilts the medians of the whole series.
   const auto ratio = [](const std::vector<double>& editor, const std::vector<double>& bare) {
-    return Median(editor) / Median(bare);
+    std::vector<double> rounds;
+    for (std::size_t n = 0; n < editor.size() && n < bare.size(); ++n) rounds.push_back(editor[n] / bare[n]);
+    return Median(rounds);
   };
   state.counters["en_time"] = ratio(probes[1].seconds, probes[0].seconds);
   state.counters["cn_time"] = ratio(probes[2].seconds, probes[0].seconds);
