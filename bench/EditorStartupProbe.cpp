@@ -4,13 +4,13 @@
 
 #include "StartupProbe.h"
 #include "app/SettingsFile.h"
-#include "ui/Fonts.h"
+#include "ui/EarlyStart.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
 
 int main(int argc, char** argv) {
   const std::uint32_t startTick = vlq::Clock::system().tick();
-  vlq::ui::startLoadingFontConfig();
+  vlq::ui::beginStart();
   QApplication app(argc, argv);
   vlq::SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-startup-probe.ini");
   vlq::ui::MainWindow window(settings, startTick);

@@ -4,7 +4,7 @@
 
 #include "app/SettingsFile.h"
 #include "ui/CommandLine.h"
-#include "ui/Fonts.h"
+#include "ui/EarlyStart.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
   for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
   // Exports, help and the version run where no display is.
   if (vlq::ui::runsWithoutWindow(arguments)) qputenv("QT_QPA_PLATFORM", "offscreen");
-  vlq::ui::startLoadingFontConfig();
+  vlq::ui::beginStart();  // after the last change to the environment
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
   const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(QApplication::arguments());

@@ -14,8 +14,8 @@
 namespace vlq::ui {
 
 // Loads fontconfig's configuration and font list on a thread of its own, so
-// that the work overlaps the application's connection to the display. Call it
-// before the QApplication is made; installFaceStandIns() waits for it.
+// that the work overlaps the application's connection to the display
+// (beginStart() calls it); installFaceStandIns() waits for it.
 void startLoadingFontConfig();
 
 // Makes the named faces resolve to their stand-ins; the main window calls it

@@ -1,6 +1,7 @@
 // What a start-up loads and writes, seen from a fresh process: in either
 // language no CJK font file of the system, no image plugin and no libcurl, and
-// no settings write when nothing changed.
+// no settings write when nothing changed. And when it skips the session-bus
+// launch.
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 
 #include "app/Clock.h"
 #include "app/SettingsFile.h"
+#include "ui/EarlyStart.h"
 #include "ui/MainWindow.h"
 
 using namespace vlq;
@@ -66,6 +68,27 @@ class StartupCostTest : public QObject {
     QCOMPARE(mappedFiles("/iconengines/"), QStringList());
     QCOMPARE(mappedFiles("libcurl"), QStringList());
     QCOMPARE(inodeOf(path), before);  // a save would have renamed a new file over it
+  }
+
+  void busLaunchSkippedOnlyWhereItMustFail_data() {
+    QTest::addColumn<bool>("addressSet");
+    QTest::addColumn<bool>("socketExists");
+    QTest::addColumn<bool>("launcherFound");
+    QTest::addColumn<QString>("address");
+    const QString missing = "unix:path=/run/user/1000/bus";
+    QTest::newRow("nothing to find or start") << false << false << false << missing;
+    QTest::newRow("address given") << true << false << false << "";
+    QTest::newRow("socket there") << false << true << false << "";
+    QTest::newRow("launcher there") << false << false << true << "";
+  }
+
+  void busLaunchSkippedOnlyWhereItMustFail() {
+    QFETCH(bool, addressSet);
+    QFETCH(bool, socketExists);
+    QFETCH(bool, launcherFound);
+    QFETCH(QString, address);
+    ui::SessionBusPlaces places{addressSet, "/run/user/1000/bus", socketExists, launcherFound};
+    QCOMPARE(QString::fromStdString(ui::unreachableBusAddress(places)), address);
   }
 };
 
