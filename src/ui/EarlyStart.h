@@ -8,6 +8,8 @@ namespace vlq::ui {
 // Call first in main(), before any other thread runs (it may set an
 // environment variable). Starts loading the font configuration on a thread
 // (see Fonts.h) and spares the start a session-bus launch that cannot work.
+// Work started here makes no Qt object: the first thread to make one would
+// become Qt's main thread, and the window would never show.
 void beginStart();
 
 // Where the session has no bus, libdbus forks "dbus-launch" to start one, and
