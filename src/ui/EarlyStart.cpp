@@ -1,10 +1,10 @@
 #include "ui/EarlyStart.h"
 
+#include <QStandardPaths>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string_view>
 
 #include "ui/Fonts.h"
 
@@ -12,20 +12,9 @@ namespace vlq::ui {
 
 namespace {
 
-bool isExecutable(const std::string& path) { return ::access(path.c_str(), X_OK) == 0; }
-
 // libdbus runs its own copy first and then looks along the PATH.
 bool busLauncherFound() {
-  if (isExecutable("/usr/bin/dbus-launch")) return true;
-  const char* path = std::getenv("PATH");
-  std::string_view rest = path ? path : "";
-  while (!rest.empty()) {
-    const std::size_t colon = rest.find(':');
-    const std::string_view folder = rest.substr(0, colon);
-    if (!folder.empty() && isExecutable(std::string(folder) + "/dbus-launch")) return true;
-    rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-  }
-  return false;
+  return ::access("/usr/bin/dbus-launch", X_OK) == 0 || !QStandardPaths::findExecutable("dbus-launch").isEmpty();
 }
 
 SessionBusPlaces sessionBusPlaces() {
