@@ -21,6 +21,9 @@ const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
 const QString kArial = QStringLiteral("Arial");
 const QString kSong = QStringLiteral("宋体");
 
+// `face`, then the text glyphs, then the face they were cut from.
+QStringList withGlyphsBehind(const QString& face) { return {face, kTextGlyphs, kTypedGlyphs}; }
+
 std::jthread& fontConfigLoader() {
   static std::jthread loader;  // joined at exit if no window waited for it
   return loader;
@@ -45,7 +48,7 @@ void installFaceStandIns() {
           QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())));
     }
     // Liberation Sans has Arial's metrics (fonts-liberation2).
-    QFont::insertSubstitutions(kArial, {QStringLiteral("Liberation Sans"), kTextGlyphs, kTypedGlyphs});
+    QFont::insertSubstitutions(kArial, withGlyphsBehind(QStringLiteral("Liberation Sans")));
     QGuiApplication::setFont(withTextGlyphs(QGuiApplication::font()));
     return true;
   }();
@@ -57,7 +60,7 @@ QFont withTextGlyphs(QFont font) {
   if (families.size() > 1 && families.last() == kTypedGlyphs) return font;
   // The face the name resolves to, not the name: an alias such as "Sans
   // Serif" is not a family of its own.
-  font.setFamilies({QFontInfo(font).family(), kTextGlyphs, kTypedGlyphs});
+  font.setFamilies(withGlyphsBehind(QFontInfo(font).family()));
   return font;
 }
 
@@ -69,7 +72,7 @@ QStringList faceFamilies(const QString& face) {
     // with its line height; only glyphs that face lacks come from the text
     // glyphs. The substitution serves a font made with the name itself.
     static const QStringList song = [] {
-      const QStringList families{QFontInfo(QFont(kSong)).family(), kTextGlyphs, kTypedGlyphs};
+      const QStringList families = withGlyphsBehind(QFontInfo(QFont(kSong)).family());
       QFont::insertSubstitutions(kSong, families);
       return families;
     }();
