@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Ranking.h"
 #include "sheet/Number.h"
 
 namespace vlq {
@@ -34,10 +35,11 @@ void perturbImportances(std::array<double, kCustomerCount + 1>& importance, doub
 }
 
 std::vector<int> rankOf(const std::array<double, kTechnicalCount + 1>& weights, const std::vector<int>& requirements) {
-  std::vector<int> ranks(requirements.size(), 1);
-  for (std::size_t a = 0; a < requirements.size(); ++a)
-    for (int other : requirements)
-      if (weights[other] > weights[requirements[a]]) ++ranks[a];
+  std::vector<double> of;
+  of.reserve(requirements.size());
+  for (int j : requirements) of.push_back(weights[j]);
+  std::vector<int> ranks(requirements.size());
+  for (const RankedPlace& place : rankByWeight(of)) ranks[place.index] = place.rank;
   return ranks;
 }
 
@@ -74,20 +76,18 @@ RankingRobustness analyseRanking(const MatrixInputs& inputs, const std::array<st
     if (!names[j].empty() || !isZero(now.absolute[j])) included.push_back(j);
   if (included.empty()) return result;
 
-  const std::vector<int> ranks = rankOf(now.relative, included);
-  const TechnicalWeights other = technicalWeights(withStrongAsFive(inputs));
-  const std::vector<int> otherRanks = rankOf(other.relative, included);
-  for (std::size_t a = 0; a < included.size(); ++a) {
+  const std::vector<int> otherRanks = rankOf(technicalWeights(withStrongAsFive(inputs)).absolute, included);
+  std::vector<double> weights;
+  for (int j : included) weights.push_back(now.absolute[j]);
+  for (const RankedPlace& place : rankByWeight(weights)) {
     RankingRow row;
-    row.requirement = included[a];
-    row.name = names[included[a]];
-    row.relativeWeight = now.relative[included[a]];
-    row.rank = ranks[a];
-    row.rankOtherScale = otherRanks[a];
+    row.requirement = included[place.index];
+    row.name = names[row.requirement];
+    row.relativeWeight = now.relative[row.requirement];
+    row.rank = place.rank;
+    row.rankOtherScale = otherRanks[place.index];
     result.rows.push_back(row);
   }
-  std::stable_sort(result.rows.begin(), result.rows.end(),
-                   [](const RankingRow& x, const RankingRow& y) { return x.rank < y.rank; });
   for (const RankingRow& row : result.rows)
     if (row.rank <= kTop && row.rankOtherScale != row.rank) result.otherScaleReordersTop = true;
 
@@ -107,7 +107,7 @@ RankingRobustness analyseRanking(const MatrixInputs& inputs, const std::array<st
     trial.importance = inputs.importance;
     perturbImportances(trial.importance, options.spread, random);
     const TechnicalWeights w = technicalWeights(trial);
-    const std::vector<int> trialRanks = rankOf(w.relative, order);
+    const std::vector<int> trialRanks = rankOf(w.absolute, order);
     bool kept = true;
     for (std::size_t a = 0; a < n; ++a) {
       const RankingRow& row = result.rows[a];
@@ -116,7 +116,7 @@ RankingRobustness analyseRanking(const MatrixInputs& inputs, const std::array<st
       if ((trialRanks[a] <= kTop) != (row.rank <= kTop)) kept = false;
       if (row.rank > kTop) continue;
       for (std::size_t b = a + 1; b < n; ++b)
-        if (result.rows[b].rank > row.rank && w.relative[order[b]] > w.relative[order[a]]) ++swaps[a * n + b];
+        if (result.rows[b].rank > row.rank && trialRanks[b] < trialRanks[a]) ++swaps[a * n + b];
     }
     if (kept) ++result.topThreeKept;
   }

@@ -26,7 +26,7 @@ struct RankingRow {
   int requirement = 0;  // technical requirement j, 1..20
   std::string name;
   double relativeWeight = 0;  // as the sheet shows it
-  int rank = 0;               // 1 is the heaviest; equal weights share a rank
+  int rank = 0;               // 1 is the heaviest by absolute weight; equal weights share a rank
   int topThreeCount = 0;      // trials in which it ranked 1..3
   int rankLow = 0;            // 5th percentile of its rank over the trials
   int rankHigh = 0;           // 95th percentile
@@ -35,7 +35,7 @@ struct RankingRow {
 };
 
 struct RankingRobustness {
-  // The requirements that have a name or a weight, by rank, then by number.
+  // The requirements that have a name or a weight, ranked as every ranking is.
   std::vector<RankingRow> rows;
   bool hasWeights = false;  // some requirement weighs more than 0
   int trials = 0;
@@ -66,8 +66,8 @@ class RobustnessRandom {
 void perturbImportances(std::array<double, region::kCustomerCount + 1>& importance, double spread,
                         RobustnessRandom& random);
 
-// Ranks of `weights` among `requirements` (1-based indices): 1 plus the number
-// of requirements that weigh strictly more.
+// Ranks of `weights` among `requirements` (1-based indices), by the program's
+// one ranking rule (analysis/Ranking): 1 plus the number that weigh more.
 std::vector<int> rankOf(const std::array<double, region::kTechnicalCount + 1>& weights,
                         const std::vector<int>& requirements);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Ranking.h"
 #include "sheet/Calculator.h"
 #include "sheet/Number.h"
 
@@ -40,9 +41,11 @@ NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns) {
     plan.refusal = NextPhaseRefusal::NoNames;
     return plan;
   }
-  std::stable_sort(named.begin(), named.end(), [](const TechnicalColumn* a, const TechnicalColumn* b) {
-    return a->relativeWeight > b->relativeWeight;
-  });
+  std::vector<double> weights;
+  for (const TechnicalColumn* column : named) weights.push_back(column->weight);
+  std::vector<const TechnicalColumn*> ranked;
+  for (const RankedPlace& place : rankByWeight(weights)) ranked.push_back(named[place.index]);
+  named = std::move(ranked);
   const double highest = named.front()->relativeWeight;
   // Weights belong to unnamed columns only: nothing to scale by.
   if (isZero(highest)) {
@@ -77,7 +80,7 @@ NextPhasePlan planNextPhaseOf(const Sheet& sheet, const std::array<std::string, 
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
     columns.push_back({names[j], weights.relative[j], sheet.text(kFirstTechRatingRow + 2, c),
-                       sheet.text(kDesignTargetRow, c)});
+                       sheet.text(kDesignTargetRow, c), weights.absolute[j]});
   }
   return planNextPhase(columns);
 }

@@ -16,9 +16,10 @@ namespace vlq {
 // One technical requirement as the next phase sees it.
 struct TechnicalColumn {
   std::string name;
-  double relativeWeight = 0;
-  std::string ownRating;     // row 26
-  std::string designTarget;  // row 27
+  double relativeWeight = 0;  // as the sheet shows it: scales the importance
+  std::string ownRating;      // row 26
+  std::string designTarget;   // row 27
+  double weight = 0;          // the absolute weight in full: orders the requirements
 };
 
 // A customer requirement of the next phase.
@@ -44,7 +45,8 @@ struct NextPhasePlan {
 std::string scaledImportance(double weight, double highest);
 
 // Chooses the named requirements (a name of blanks only is no name), orders
-// them by weight with ties in column order, keeps as many as the next house
+// them as every ranking is (analysis/Ranking: by the weight in full, ties in
+// column order), keeps as many as the next house
 // has rows and scales their importances. Refused when no named requirement
 // has a weight, or none has a name.
 NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns);

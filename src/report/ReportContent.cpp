@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "analysis/Ranking.h"
 #include "app/Workbench.h"
+#include "sheet/Calculator.h"
 #include "sheet/Regions.h"
 
 namespace vlq {
@@ -38,21 +40,13 @@ std::vector<int> usedTechnicalRequirements(const Workbench& bench) {
 
 namespace {
 
-// Highest `weight` first, ties in their given order; equal weights share a rank.
-// The weight is the absolute one: the relative weight is it over the total,
-// so the order is the same, but rounded to three decimals it would tie
-// requirements whose weights differ (274 and 272 both give 0.058).
+// Puts `rows` in the order of the one ranking rule and gives each its rank.
 template <typename Row>
-void rankByWeight(std::vector<Row>& rows, const std::vector<double>& weights) {
-  std::vector<std::size_t> order(rows.size());
-  for (std::size_t n = 0; n < order.size(); ++n) order[n] = n;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
+void rankRows(std::vector<Row>& rows, const std::vector<double>& weights) {
   std::vector<Row> ranked;
-  for (std::size_t n = 0; n < order.size(); ++n) {
-    Row row = rows[order[n]];
-    const bool tied = n > 0 && weights[order[n]] == weights[order[n - 1]];
-    row.rank = tied ? ranked.back().rank : static_cast<int>(n) + 1;
-    ranked.push_back(std::move(row));
+  for (const RankedPlace& place : rankByWeight(weights)) {
+    ranked.push_back(std::move(rows[place.index]));
+    ranked.back().rank = place.rank;
   }
   rows = std::move(ranked);
 }
@@ -67,23 +61,26 @@ std::vector<TechnicalRank> rankTechnical(const Workbench& bench) {
     const int c = techColumn(j);
     rows.push_back({0, j, bench.labels[j + 1].caption, s.text(kDirectionRow, c), s.text(kTechAbsoluteRow, c),
                     s.text(kTechRelativeRow, c), s.text(kFirstTechRatingRow + 2, c), s.text(kDesignTargetRow, c)});
+    // The cell holds the absolute weight in full (the relative one is rounded).
     weights.push_back(s.number(kTechAbsoluteRow, c));
   }
-  rankByWeight(rows, weights);
+  rankRows(rows, weights);
   return rows;
 }
 
 std::vector<CustomerRank> rankCustomers(const Workbench& bench) {
   const Sheet& s = bench.sheet;
+  const MatrixInputs inputs = readInputs(s);
   std::vector<CustomerRank> rows;
   std::vector<double> weights;
   for (int i : usedCustomerRequirements(bench)) {
     const int r = customerRow(i);
     rows.push_back({0, i, s.text(r, kTextColumn), s.text(r, kImportanceColumn), s.text(r, kRatioColumn),
                     s.text(r, kSalesPointColumn), s.text(r, kAbsoluteColumn), s.text(r, kRelativeColumn)});
-    weights.push_back(s.number(r, kAbsoluteColumn));
+    // Its cell shows three decimals: the rank goes by the weight before them.
+    weights.push_back(customerWeight(inputs, i));
   }
-  rankByWeight(rows, weights);
+  rankRows(rows, weights);
   return rows;
 }
 

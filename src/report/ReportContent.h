@@ -38,8 +38,9 @@ struct CustomerRank {
   std::string relative;
 };
 
-// The requirements in use, highest relative weight first (compared before
-// its rounding); equal weights share a rank and keep their sheet order.
+// The requirements in use, ranked by the one rule of analysis/Ranking: by
+// the absolute weight in full, not the rounded relative one; equal weights
+// share a rank and keep their sheet order.
 std::vector<TechnicalRank> rankTechnical(const Workbench& bench);
 std::vector<CustomerRank> rankCustomers(const Workbench& bench);
 

@@ -60,14 +60,25 @@ bool hasOwnAndTarget(const MatrixInputs& in, int i) {
   return !isZero(in.rating[i][kOwn]) && !isZero(in.rating[i][kTarget]);
 }
 
+// As written: rounded, and the customer weight goes on from the rounded figure.
+double improvementRatio(const MatrixInputs& in, int i) { return Round3(in.rating[i][kTarget] / in.rating[i][kOwn]); }
+
+}  // namespace
+
+double customerWeight(const MatrixInputs& in, int i) {
+  if (!hasOwnAndTarget(in, i)) return 0;
+  return in.importance[i] * improvementRatio(in, i) * in.salesPoint[i];
+}
+
+namespace {
+
 void customerWeights(Sheet& sheet, const MatrixInputs& in) {
   double total = 0;
   for (int i = 1; i <= kCustomerCount; ++i) {
     const int r = customerRow(i);
     if (hasOwnAndTarget(in, i)) {
-      sheet.setNumber(r, kRatioColumn, Round3(in.rating[i][kTarget] / in.rating[i][kOwn]));
-      const double ratio = sheet.number(r, kRatioColumn);  // as written, rounded
-      sheet.setNumber(r, kAbsoluteColumn, Round3(in.importance[i] * ratio * in.salesPoint[i]));
+      sheet.setNumber(r, kRatioColumn, improvementRatio(in, i));
+      sheet.setNumber(r, kAbsoluteColumn, Round3(customerWeight(in, i)));
     } else {
       sheet.setText(r, kRatioColumn, "1");
       sheet.setText(r, kAbsoluteColumn, "0");

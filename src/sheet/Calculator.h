@@ -35,6 +35,10 @@ struct TechnicalWeights {
   std::array<double, region::kTechnicalCount + 1> relative{};  // rounded, as written
 };
 TechnicalWeights technicalWeights(const MatrixInputs& inputs);
+// Customer requirement i's absolute weight before its rounding: importance x
+// improvement ratio (rounded, as its cell holds it) x sales point; 0 unless
+// both the own rating and the target are given.
+double customerWeight(const MatrixInputs& inputs, int i);
 ColumnRelationSum sumRelations(const MatrixInputs& inputs);
 
 // Improvement ratios, customer and technical weights, customer satisfaction and

@@ -91,6 +91,33 @@ TEST(Robustness, EqualWeightsShareARankAndTheNextRankIsSkipped) {
   EXPECT_EQ(r.swapCount, 0);
 }
 
+TEST(Robustness, WeightsThatShowOneRelativeWeightRankApartNowAndInEveryTrial) {
+  // "Grip force" 13.5 and "Seal life" 13.2 (the earlier column) both show
+  // 0.012; "Tie A" and "Tie B" weigh 4.5 each.
+  Matrix m;
+  m.customer(1, 1.5).link(1, 2, 9).name(2, "Grip force");
+  m.customer(2, 4.4).link(2, 1, 3).name(1, "Seal life");
+  for (int i = 3; i <= 8; ++i) m.customer(i, 10).link(i, 3, 9).link(i, 4, i < 8 ? 9 : 3);
+  m.link(3, 5, 3);
+  m.customer(9, 0.5).link(9, 6, 9).link(9, 7, 9).name(6, "Tie A").name(7, "Tie B");
+  RobustnessOptions still;
+  still.spread = 0;  // every trial weighs as now
+  const RankingRobustness r = analyseRanking(m.inputs, m.names, still);
+  ASSERT_DOUBLE_EQ(rowOf(r, 1).relativeWeight, rowOf(r, 2).relativeWeight);
+  std::vector<std::array<int, 5>> got;  // requirement, rank, range, rank when 9 counts 5
+  for (const RankingRow& row : r.rows)
+    got.push_back({row.requirement, row.rank, row.rankLow, row.rankHigh, row.rankOtherScale});
+  EXPECT_EQ(got, (std::vector<std::array<int, 5>>{{3, 1, 1, 1, 1},
+                                                  {4, 2, 2, 2, 2},
+                                                  {5, 3, 3, 3, 3},
+                                                  {2, 4, 4, 4, 5},
+                                                  {1, 5, 5, 5, 4},
+                                                  {6, 6, 6, 6, 6},
+                                                  {7, 6, 6, 6, 6}}));
+  EXPECT_EQ(r.topThreeKept, r.trials);
+  EXPECT_EQ(r.swapCount, 0);
+}
+
 TEST(Robustness, TheOtherScaleReordersTheTopTwo) {
   // Requirement 1: one strong link, 45 (25 when 9 counts 5). Requirement 2:
   // two moderate links and a weak one, 35 on either scale.
@@ -210,10 +237,12 @@ const VerdictCase kVerdicts[] = {
     {"stable English", stableMatrix, Language::English,
      "The top 3 stay the top 3 in 100 % of trials; none of them is ever overtaken."},
     {"stable Chinese", stableMatrix, Language::Chinese, "前 3 名在 100 % 的试验中保持不变；其中没有一项被超过。"},
+    // A trial in which the third and fourth weigh close enough to show one
+    // relative weight still ranks them apart: they never both count as top 3.
     {"unstable English", unstableMatrix, Language::English,
-     "The top 3 stay the top 3 in 55 % of trials; 'Noise dB' and 'Weight' swap places in 44 %."},
+     "The top 3 stay the top 3 in 56 % of trials; 'Noise dB' and 'Weight' swap places in 44 %."},
     {"unstable Chinese", unstableMatrix, Language::Chinese,
-     "前 3 名在 55 % 的试验中保持不变；“Noise dB”与“Weight”在 44 % 的试验中互换位置。"},
+     "前 3 名在 56 % 的试验中保持不变；“Noise dB”与“Weight”在 44 % 的试验中互换位置。"},
     {"no weights English", [] { return Matrix{}.name(1, "Noise dB"); }, Language::English,
      "No technical weights yet: enter importances and relationships."},
     {"no weights Chinese", [] { return Matrix{}.name(1, "Noise dB"); }, Language::Chinese,

@@ -33,11 +33,11 @@ TEST(NextPhase, ImportanceIsTheWeightScaledToTenWithOneDecimalAndAFloor) {
   }
 }
 
-// Twenty columns named "T1".."T20" with the given weights.
+// Columns named "T1", "T2", ... with the given weights (relative and in full alike).
 std::vector<TechnicalColumn> columnsWeighing(const std::vector<double>& weights) {
   std::vector<TechnicalColumn> columns;
   for (std::size_t j = 0; j < weights.size(); ++j)
-    columns.push_back({"T" + std::to_string(j + 1), weights[j], "", ""});
+    columns.push_back({"T" + std::to_string(j + 1), weights[j], "", "", weights[j]});
   return columns;
 }
 
@@ -58,10 +58,16 @@ TEST(NextPhase, CarriesTheNamedRequirementsHeaviestFirstAtMostFifteen) {
   std::vector<TechnicalColumn> unnamed = columnsWeighing({0.1, 0.5, 0.2, 0.2});
   unnamed[1].name = "";     // the heaviest, but nothing to call it
   unnamed[3].name = "   ";  // blanks are no name either
+  // 13.2 and 13.5 both show the relative weight 0.012: the weight in full orders them.
+  std::vector<TechnicalColumn> close = columnsWeighing({0.012, 0.012, 0.5});
+  close[0].weight = 13.2;
+  close[1].weight = 13.5;
+  close[2].weight = 560;
   const Case cases[] = {
       {"order by weight", columnsWeighing({0.1, 0.3, 0.2}), {"T2", "T3", "T1"}, {"10", "6.7", "3.3"}, {}},
       {"ties keep their column order", columnsWeighing({0.25, 0.5, 0.25}), {"T2", "T1", "T3"}, {"10", "5", "5"}, {}},
       {"unnamed columns are not carried and do not scale", unnamed, {"T3", "T1"}, {"10", "5"}, {}},
+      {"equal when rounded, apart in full", close, {"T3", "T2", "T1"}, {"10", "0.2", "0.2"}, {}},
       {"twenty: the five lightest stay behind",
        columnsWeighing({0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.09, 0.1,
                         0.11, 0.12, 0.13, 0.14, 0.15, 0.16, 0.17, 0.18, 0.19, 0.2}),

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/RankingRobustness.h"
 #include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
+#include "document/NextPhase.h"
+#include "report/CsvExport.h"
 #include "fakes/Editor.h"
 #include "roof/Roof.h"
 
@@ -101,6 +104,67 @@ TEST(ReportContent, WeightsThatRoundToTheSameRelativeWeightStillRankApart) {
   std::vector<std::pair<int, std::string>> got;
   for (const TechnicalRank& t : rankTechnical(e.bench)) got.emplace_back(t.rank, t.name);
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "Higher"}, {2, "Lower"}, {3, ""}}));
+}
+
+// Every output that ranks the technical requirements of close-weights.vlq:
+// "Grip force" (13.5) and "Seal life" (13.2, the earlier column) both show the
+// relative weight 0.012; "Tie A" and "Tie B" weigh exactly the same.
+TEST(ReportContent, EveryOutputRanksCloseWeightsAndTiesAlike) {
+  Editor e;
+  ASSERT_TRUE(openDocumentAt(e.bench, VLQ_FIXTURES "/close-weights.vlq"));
+  using Ranked = std::vector<std::pair<std::string, std::string>>;  // (rank, name)
+  const Ranked expected{{"1", "Motor power"}, {"2", "Housing mass"}, {"3", "Cable length"}, {"4", "Grip force"},
+                        {"5", "Seal life"},   {"6", "Tie A"},        {"6", "Tie B"}};
+
+  Ranked report;
+  for (const TechnicalRank& t : rankTechnical(e.bench)) report.emplace_back(std::to_string(t.rank), t.name);
+  EXPECT_EQ(report, expected) << "report table";
+
+  const std::string csv = exportCsv(e.bench);
+  Ranked table;
+  std::size_t at = csv.find("\r\n\r\n");
+  ASSERT_NE(at, std::string::npos);
+  at = csv.find("\r\n", at + 4) + 2;  // past the ranking's heading row
+  for (std::size_t end; (end = csv.find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string line = csv.substr(at, end - at);
+    const std::size_t first = line.find(','), second = line.find(',', first + 1), third = line.find(',', second + 1);
+    table.emplace_back(line.substr(0, first), line.substr(second + 1, third - second - 1));
+  }
+  EXPECT_EQ(table, expected) << "CSV";
+
+  for (Language language : {Language::English, Language::Chinese}) {
+    Ranked section;
+    for (const auto& row : robustnessSection(analyseDocument(e.bench), language).rows)
+      section.emplace_back(row[0], row[1]);
+    EXPECT_EQ(section, expected) << "robustness section";
+  }
+
+  std::array<std::string, kTechnicalCount + 1> names;
+  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = e.bench.labels[j + 1].caption;
+  std::vector<std::string> carried;
+  for (const CarriedRequirement& c : planNextPhaseOf(e.sheet, names).carried) carried.push_back(c.text);
+  EXPECT_EQ(carried, (std::vector<std::string>{"Motor power", "Housing mass", "Cable length", "Grip force",
+                                               "Seal life", "Tie A", "Tie B"}))
+      << "next phase";
+}
+
+TEST(ReportContent, CustomerWeightsRankBeforeTheirThreeDecimals) {
+  Editor e;
+  // Both show the absolute weight 1 and the relative weight 0.5.
+  const char* importance[] = {"1.0001", "1.0004"};
+  for (int i = 1; i <= 2; ++i) {
+    const int r = customerRow(i);
+    e.sheet.setText(r, kTextColumn, i == 1 ? "Lighter" : "Heavier");
+    e.sheet.setText(r, kImportanceColumn, importance[i - 1]);
+    e.sheet.setText(r, kSalesPointColumn, "1");
+    e.sheet.setText(r, ratingColumn(3), "3");
+    e.sheet.setText(r, ratingColumn(4), "3");
+  }
+  Recalculate(e.bench);
+  ASSERT_EQ(e.sheet.text(customerRow(1), kAbsoluteColumn), e.sheet.text(customerRow(2), kAbsoluteColumn));
+  std::vector<std::pair<int, std::string>> got;
+  for (const CustomerRank& c : rankCustomers(e.bench)) got.emplace_back(c.rank, c.name);
+  EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "Heavier"}, {2, "Lighter"}}));
 }
 
 TEST(ReportContent, ARequirementCountsWhenAnythingWasTypedForIt) {
