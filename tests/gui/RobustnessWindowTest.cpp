@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QtTest>
 
+#include "document/DocumentCommands.h"
 #include "editing/EditCycle.h"
 #include "fakes/FakeShell.h"
 #include "fakes/SheetTyping.h"
@@ -132,6 +133,23 @@ class RobustnessWindowTest : public QObject {
     w.run(Command::RankingRobustness);
     QVERIFY(w.robustnessWindow());
     QVERIFY(w.robustnessWindow()->isVisible());
+  }
+
+  // "Grip force" 13.5 and "Seal life" 13.2 show one relative weight, 0.012,
+  // and still rank apart, heavier first; "Tie A" and "Tie B" weigh the same.
+  void closeWeightsRankApartAndTiesShareARank() {
+    MainWindow& w = start("EN");
+    QVERIFY(openDocumentAt(w.workbench(), VLQ_TEST_FAKES "/../fixtures/close-weights.vlq"));
+    w.run(Command::RankingRobustness);
+    RobustnessWindow* window = w.robustnessWindow();
+    QVERIFY(window);
+    QTableWidget& table = window->table();
+    QStringList rows;
+    for (int r = 0; r < table.rowCount(); ++r)
+      rows << table.item(r, 0)->text() + " " + table.item(r, 1)->text() + " " + table.item(r, 2)->text();
+    QCOMPARE(rows, QStringList({"1 Motor power 0.497", "2 Housing mass 0.442", "3 Cable length 0.028",
+                                "4 Grip force 0.012", "5 Seal life 0.012", "6 Tie A 0.004", "6 Tie B 0.004"}));
+    checkWhole(*window);
   }
 
   void emptyDocumentSaysWhatIsMissing() {
