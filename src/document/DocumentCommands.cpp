@@ -24,8 +24,11 @@ bool holdsProject(std::string_view bytes) {
   return file.hasSection(kProjectSection) || file.isBlank();
 }
 
-bool settleChanges(Workbench& bench) {
-  if (!bench.isModified()) return true;
+namespace {
+
+// The document's save prompt, when `modified`. True when it may go.
+bool settleDocument(Workbench& bench, bool modified) {
+  if (!modified) return true;
   switch (bench.message(TextId::SavePrompt, MessageIcon::Warning, MessageButtons::YesNoCancel)) {
     case Answer::Yes:
       return SaveDocument(bench);
@@ -36,6 +39,14 @@ bool settleChanges(Workbench& bench) {
   }
 }
 
+}  // namespace
+
+bool settleChanges(Workbench& bench) {
+  // The "*" that a saved memo adds asks for no save of its own: the memo is on disk.
+  const bool modified = bench.isModified();
+  return settleTypedMemo(bench, MessageButtons::YesNoCancel) && settleDocument(bench, modified);
+}
+
 // Undo steps belong to the document they were made in.
 void forgetHistory(Workbench& bench) {
   bench.history.clear();
@@ -44,6 +55,7 @@ void forgetHistory(Workbench& bench) {
   // The text kept for a rejected value came from the old document too.
   bench.edit.previousCell = CellPos{};
   bench.edit.previousCellText.clear();
+  forgetCurrentCell(bench);
 }
 
 namespace {
@@ -68,9 +80,12 @@ bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
   return true;
 }
 
-// Whether the program may end: the quit confirmation, or the save prompt.
+// Whether the program may end: the memo's question, then the save prompt or,
+// for a document without changes, the quit confirmation.
 bool confirmEnd(Workbench& bench) {
-  if (bench.isModified()) return settleChanges(bench);
+  const bool modified = bench.isModified();
+  if (!settleTypedMemo(bench, MessageButtons::YesNoCancel)) return false;
+  if (modified) return settleDocument(bench, true);
   return bench.message(TextId::QuitConfirm, MessageIcon::Warning, MessageButtons::OkCancel) == Answer::Ok;
 }
 
@@ -150,7 +165,7 @@ void startNewDocument(Workbench& bench, Operation operation, const std::function
   bench.ShowTimingMessage(operation);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
-  FollowDocumentInMemo(bench);
+  refillMemoForNewDocument(bench);
 }
 
 void OpenDocument(Workbench& bench) {
@@ -174,6 +189,7 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
       showFileFailure(bench, TextId::OpenFailed, path, bytes ? bench.tr(TextId::NotProjectFile) : "");
       return false;
     }
+    removeStaleTemporaries(folderOf(path));  // a save into this folder killed half-way
     applyProject(parseProject(*bytes), bench);
     ResetAnalysisMarks(bench);
     CloseAllCorrelationsIfOpen(bench);
@@ -187,8 +203,12 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
   bench.ShowTimingMessage(Operation::OpenFile);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
-  FollowDocumentInMemo(bench);
+  refillMemoForNewDocument(bench);
   return true;
+}
+
+bool openGivenFile(Workbench& bench, const std::string& path) {
+  return settleChanges(bench) && openDocumentAt(bench, path);
 }
 
 bool SaveDocument(Workbench& bench) {
@@ -206,7 +226,7 @@ bool SaveDocumentAs(Workbench& bench) {
 }
 
 bool onCloseRequest(Workbench& bench) {
-  if (!settleTypedMemo(bench, MessageButtons::YesNoCancel) || !confirmEnd(bench)) return false;
+  if (!confirmEnd(bench)) return false;
   bench.shell().quit();
   return true;
 }

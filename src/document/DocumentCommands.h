@@ -17,9 +17,13 @@ enum class Operation;
 void NewDocument(Workbench& bench);
 // File > Open and toolbar button 2.
 void OpenDocument(Workbench& bench);
-// Open's work after the file dialog: loads the project at `path` in place of
-// the document, or reports why it cannot and leaves the document as it was.
+// Open's work after its questions and the file dialog: loads the project at
+// `path` in place of the document, or reports why it cannot and leaves the
+// document as it was.
 bool openDocumentAt(Workbench& bench, const std::string& path);
+// A file handed to the program (its command line, the desktop): Open's
+// questions, then the file. True when it was opened.
+bool openGivenFile(Workbench& bench, const std::string& path);
 // File > Save and toolbar button 3; an untitled document goes to Save as.
 // True when the document was written.
 bool SaveDocument(Workbench& bench);
@@ -31,8 +35,11 @@ void ExitProgram(Workbench& bench);
 // shell has been told to quit then); false when it keeps running.
 bool onCloseRequest(Workbench& bench);
 
-// The save prompt of a command that drops the document. True when it may go
-// on: there were no changes, or they were saved, or the user dropped them.
+// The questions of every command that replaces the document, asked before
+// anything changes: a memo typed and not saved, then the save prompt of a
+// modified document (Yes / No / Cancel each). True when it may go on: there
+// was nothing to keep, or it was saved, or the user gave it up; false on
+// Cancel or a failed save, with everything as it was.
 bool settleChanges(Workbench& bench);
 // Undo steps belong to the document they were made in: drops them all.
 void forgetHistory(Workbench& bench);

@@ -6,6 +6,7 @@
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
 #include "document/IniFile.h"
+#include "editing/EditCycle.h"
 
 namespace vlq {
 
@@ -20,6 +21,15 @@ void fillTexts(Workbench& bench) {
   m.title = bench.tr(TextId::MemoTitle);
   m.saveCaption = bench.tr(TextId::MemoSave);
   m.fileLabel = m.path.empty() ? bench.tr(TextId::MemoNoFile) : bench.tr(TextId::MemoFile) + m.path;
+}
+
+// The memo box holds `text` as if typed. Without a file the memo is the
+// document's until its first save, so the document counts as modified.
+void setTyped(Workbench& bench, std::string text) {
+  ProjectMemo& m = bench.memo;
+  m.text = std::move(text);
+  m.edited = true;
+  if (m.path.empty()) MarkModified(bench);
 }
 
 // The texts and the memo of the document's file, or the hint without one.
@@ -81,20 +91,21 @@ bool writeMemo(const std::string& path, std::string_view text) {
 
 void ShowMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
-  if (m.open && m.edited) {
+  if (!m.edited) {
+    fill(bench);
+  } else if (m.open) {
     // What the user typed stays; only a change of file fills the box again.
     FollowDocumentInMemo(bench);
   } else {
-    fill(bench);
+    // The untitled document's memo, kept while the window was closed.
+    fillTexts(bench);
+    ++m.fills;
   }
   m.open = true;
   bench.refresh(kRefreshMemo);
 }
 
-void onMemoEdited(Workbench& bench, std::string text) {
-  bench.memo.text = std::move(text);
-  bench.memo.edited = true;
-}
+void onMemoEdited(Workbench& bench, std::string text) { setTyped(bench, std::move(text)); }
 
 bool SaveMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
@@ -117,8 +128,10 @@ bool SaveMemo(Workbench& bench) {
 
 bool onMemoCloseRequest(Workbench& bench) {
   if (!settleTypedMemo(bench, MessageButtons::YesNoCancel)) return false;
-  bench.memo.open = false;
-  bench.memo.edited = false;
+  ProjectMemo& m = bench.memo;
+  m.open = false;
+  // Without a file the memo is the document's: it waits for the first save.
+  if (!m.path.empty()) m.edited = false;
   return true;
 }
 
@@ -132,37 +145,55 @@ bool settleTypedMemo(Workbench& bench, MessageButtons buttons) {
   return answer == Answer::No;
 }
 
+const std::string* memoForFirstSave(const Workbench& bench) {
+  const ProjectMemo& m = bench.memo;
+  if (!bench.currentPath.empty() || !m.path.empty() || !m.edited) return nullptr;
+  return &m.text;
+}
+
 void offerMemo(Workbench& bench, const std::string& line) {
   ProjectMemo& m = bench.memo;
-  if (m.open && m.path != bench.currentPath) return;
-  const bool typed = m.open && m.edited;
   fillTexts(bench);
-  m.text = typed ? line + "\n" + m.text : line;
-  m.edited = true;
+  setTyped(bench, line);
   m.open = true;
   ++m.fills;
   bench.refresh(kRefreshMemo);
 }
 
 void CloseMemoIfOpen(Workbench& bench) {
-  if (!bench.memo.open) return;
+  ProjectMemo& m = bench.memo;
+  if (!m.open) return;
   if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;
-  bench.memo.open = false;
-  bench.memo.edited = false;
+  m.open = false;
+  if (!m.path.empty()) m.edited = false;
   bench.refresh(kRefreshMemo);
 }
 
 void FollowDocumentInMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
-  if (!m.open || m.path == bench.currentPath) return;
-  if (m.edited && m.path.empty()) {
-    // Typed while there was no file to keep it in: it stays, for the new file.
-    fillTexts(bench);
+  if (m.path == bench.currentPath) return;
+  if (m.path.empty()) {
+    // The first save wrote the untitled document's memo into its file.
+    m.edited = false;
+    if (!m.open) return;
   } else {
+    if (!m.open) return;
     // Not saved: the window stays with its file and the text typed for it.
     if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;
-    fill(bench);
   }
+  fill(bench);
+  bench.refresh(kRefreshMemo);
+}
+
+void refillMemoForNewDocument(Workbench& bench) {
+  ProjectMemo& m = bench.memo;
+  m.edited = false;
+  if (!m.open) {
+    m.path.clear();
+    m.text.clear();
+    return;
+  }
+  fill(bench);
   bench.refresh(kRefreshMemo);
 }
 

@@ -15,7 +15,10 @@ inline constexpr std::string_view kMemoSection = "Memo";
 inline constexpr std::string_view kMemoKey = "Content";
 
 // What the memo window shows. The memo belongs to the file it was read from:
-// `path` is that file, and Save writes nowhere else.
+// `path` is that file, and Save writes nowhere else. While the document has
+// no file, a memo typed (or made by Next phase) belongs to the document: it
+// counts as unsaved work, stays when the window closes, and goes into the
+// file of the document's first save.
 struct ProjectMemo {
   bool open = false;  // the window exists
   std::string path;   // "" while the document has no file
@@ -44,28 +47,36 @@ bool writeMemo(const std::string& path, std::string_view text);
 // hint text while the document has none. A memo typed and not saved yet is
 // kept as it is.
 void ShowMemo(Workbench& bench);
-// The user changed the text of the memo box.
+// The user changed the text of the memo box. Without a file, the document
+// is marked modified: the memo waits for its first save.
 void onMemoEdited(Workbench& bench, std::string text);
 // The window's Save button. True when the memo was written.
 bool SaveMemo(Workbench& bench);
 // The window's close box. True when it may close (a typed memo was saved or
-// given up); false keeps it open.
+// given up, or it waits for the document's first save); false keeps it open.
 bool onMemoCloseRequest(Workbench& bench);
 // A memo typed for its file and not saved yet is offered for saving there,
 // with `buttons` (Yes/No, or Yes/No/Cancel). True when the caller may go on:
 // nothing was pending, it was saved, or the user gave it up. False on Cancel
 // and when the save failed (its box has told why), so the typed text stays.
+// Nothing changes on No: the caller drops the memo when it goes on.
 bool settleTypedMemo(Workbench& bench, MessageButtons buttons);
-// Puts `line` at the head of the memo box as if typed, in front of a memo
-// typed and not saved, and shows the window: the user saves it once the
-// document has a file. A window kept for another file's unsaved memo stays.
+// The memo of a document that has no file yet, which its first save writes
+// with it; null when there is none.
+const std::string* memoForFirstSave(const Workbench& bench);
+// Next phase: `line` becomes the memo of the new, untitled document, shown in
+// the window; the document's first save writes it.
 void offerMemo(Workbench& bench, const std::string& line);
 // The language switch closes the window; a typed memo is offered for saving first.
 void CloseMemoIfOpen(Workbench& bench);
-// The document now lives in another file (or in none): an open window is
+// The document now lives in another file, given by a save: an open window is
 // filled again for it, so the memo shown always belongs to the file named in
 // its label. A memo typed for the old file is offered for saving there first;
-// one typed while there was no file stays, now for the new file.
+// the memo of an untitled document went into the new file with it.
 void FollowDocumentInMemo(Workbench& bench);
+// The document was replaced by another (New, Open, Example, Next phase), its
+// memo settled before (settleChanges): what the memo held for the old one goes
+// with it, and an open window shows the memo of the new one.
+void refillMemoForNewDocument(Workbench& bench);
 
 }  // namespace vlq

@@ -9,6 +9,7 @@
 #include "document/Encoding.h"
 #include "document/IniFile.h"
 #include "document/Memo.h"
+#include "editing/EditCycle.h"
 #include "sheet/SheetLayout.h"
 
 namespace vlq {
@@ -77,7 +78,7 @@ std::string nextPhaseRefusalText(const NextPhasePlan& plan, Language language) {
   if (!plan.refusal) return {};
   switch (*plan.refusal) {
     case NextPhaseRefusal::InvalidInput:
-      return tr(ruleMessage(plan.invalid->rule), language);
+      return ruleFailureText(*plan.invalid, language);
     case NextPhaseRefusal::NoWeights:
       return tr(TextId::NextPhaseNoWeights, language);
     case NextPhaseRefusal::NoNames:
@@ -110,6 +111,9 @@ void makeNextPhase(Workbench& bench) {
   const std::string source = bench.currentPath.empty() ? bench.tr(TextId::UntitledName) : bench.currentPath;
   const ProjectValues values = nextPhaseValues(plan);
   startNewDocument(bench, Operation::NextPhase, [&](Workbench& b) { applyProject(values, b); });
+  // What was carried is in no file yet: the document is unsaved work, and its
+  // memo line goes into the file of its first save.
+  MarkModified(bench);
   offerMemo(bench, nextPhaseMemoLine(source, bench.language()));
 }
 

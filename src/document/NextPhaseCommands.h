@@ -16,8 +16,8 @@ class Workbench;
 
 // Output > Next phase: refuses (changing nothing) when the document has no
 // weights or no names, tells which requirements do not fit, asks about unsaved
-// changes as New does, then makes the new untitled document and offers the
-// memo line that names the file it came from.
+// changes as New does, then makes the new untitled document, modified, with
+// the memo line that names the file it came from (written by its first save).
 void makeNextPhase(Workbench& bench);
 
 // The next phase of the open document, its inputs as they stand.

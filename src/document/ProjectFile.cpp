@@ -10,6 +10,7 @@
 #include "app/Workbench.h"
 #include "document/Encoding.h"
 #include "document/IniFile.h"
+#include "document/Memo.h"
 #include "sheet/Number.h"
 #include "sheet/Regions.h"
 
@@ -230,7 +231,16 @@ bool WriteProjectFile(const Workbench& bench, const std::string& path) {
   bool missing = false;
   const std::optional<std::string> existing = readFileBytes(path, &missing);
   if (!existing && !missing) return false;
-  return writeFileAtomically(path, serialiseProject(collectProject(bench), existing ? std::string_view(*existing) : std::string_view()));
+  std::string bytes =
+      serialiseProject(collectProject(bench), existing ? std::string_view(*existing) : std::string_view());
+  // The first file of an untitled document takes its memo along, in the same write.
+  if (const std::string* memo = memoForFirstSave(bench)) {
+    IniFile file;
+    file.parse(bytes);
+    file.set(kMemoSection, kMemoKey, utf8ToGb18030(encodeMemo(*memo)));
+    bytes = file.serialise();
+  }
+  return writeFileAtomically(path, bytes);
 }
 
 bool ReadProjectFile(Workbench& bench, const std::string& path) {

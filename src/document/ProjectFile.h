@@ -58,8 +58,9 @@ void applyProjectToSheet(const ProjectValues& values, Sheet& sheet);
 void applyProject(const ProjectValues& values, Workbench& bench);
 
 // Writes every key into the file at `path`, keeping the file's other sections
-// (the memo lives there too). The file is replaced atomically. False when the
-// existing file cannot be read or the new one cannot be written.
+// (the memo lives there too); an untitled document's memo goes along into its
+// first file. The file is replaced atomically. False when the existing file
+// cannot be read or the new one cannot be written.
 bool WriteProjectFile(const Workbench& bench, const std::string& path);
 
 // Puts the section's values into the document; a missing key reads as "".

@@ -75,7 +75,7 @@ void Generate(Workbench& bench, const RandomDraw& draw) {
   bench.ShowTimingMessage(Operation::Example);
   bench.setStatusText(2, "");
   bench.shell().setBusy(false);
-  FollowDocumentInMemo(bench);
+  refillMemoForNewDocument(bench);
 }
 
 }  // namespace vlq

@@ -8,8 +8,8 @@ namespace vlq {
 
 class Workbench;
 
-// The menu command: the save question of a modified document (a cancelled or
-// failed save stops it, as for New and Open), then Generate.
+// The menu command: the questions of New and Open (a typed memo, then a
+// modified document; a cancelled or failed save stops it), then Generate.
 void ShowExample(Workbench& bench, const RandomDraw& draw);
 // Replaces the document by an example drawn with `draw`, names in the
 // interface language; the undo history goes with the old document.

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "analysis/Marking.h"
 #include "document/Encoding.h"
 #include "document/ProjectFile.h"
+#include "document/Memo.h"
+#include "document/NextPhaseCommands.h"
 #include "editing/EditCycle.h"
 #include "fakes/Editor.h"
 #include "fakes/FileForms.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/TempFolder.h"
+#include "help/Example.h"
 
 namespace vlq {
 namespace {
@@ -511,6 +515,128 @@ TEST(DocumentCommands, ExitAndTheCloseBoxAskFirst) {
       }
     }
   }
+}
+
+// Every command that replaces the document asks about a typed memo first, then
+// about the document, before anything changes (Open before its file dialog).
+// Cancel at either leaves everything as it was; Yes to the memo writes it into
+// the file it was typed for, before that document goes.
+TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
+  const struct {
+    const char* name;
+    std::function<void(Workbench&, const std::string& other)> run;
+    bool ends;  // the program, rather than the document
+  } commands[] = {
+      {"New", [](Workbench& b, const std::string&) { NewDocument(b); }, false},
+      {"Open", [](Workbench& b, const std::string&) { OpenDocument(b); }, false},
+      {"Example", [](Workbench& b, const std::string&) { ShowExample(b, seededDraw(3)); }, false},
+      {"Next phase", [](Workbench& b, const std::string&) { makeNextPhase(b); }, false},
+      {"file given", [](Workbench& b, const std::string& other) { openGivenFile(b, other); }, false},
+      {"Exit", [](Workbench& b, const std::string&) { ExitProgram(b); }, true},
+      {"close box", [](Workbench& b, const std::string&) { onCloseRequest(b); }, true},
+  };
+  constexpr const char* kMemoPrompt = "Do you want to save the memo?\n%";
+  constexpr const char* kQuit = "Are you sure you want to quit?";
+  struct Case {
+    const char* name;
+    bool modified;
+    std::vector<Answer> answers;  // the memo's success box takes an OK
+    bool goesOn;
+    bool memoSaved;
+    std::vector<std::string> messages;  // "%" stands for the document's file
+  };
+  const Case cases[] = {
+      {"memo cancelled", true, {Answer::Cancel}, false, false, {kMemoPrompt}},
+      {"memo no, document cancelled", true, {Answer::No, Answer::Cancel}, false, false, {kMemoPrompt, kPrompt}},
+      {"memo yes, document cancelled",
+       true,
+       {Answer::Yes, Answer::Ok, Answer::Cancel},
+       false,
+       true,
+       {kMemoPrompt, "The memo was saved successfully!", kPrompt}},
+      {"memo yes, document no",
+       true,
+       {Answer::Yes, Answer::Ok, Answer::No},
+       true,
+       true,
+       {kMemoPrompt, "The memo was saved successfully!", kPrompt}},
+      {"memo no, document no", true, {Answer::No, Answer::No}, true, false, {kMemoPrompt, kPrompt}},
+      {"clean, memo no", false, {Answer::No}, true, false, {kMemoPrompt}},
+  };
+  for (const auto& command : commands) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(command.name) + ", " + c.name);
+      Editor e;
+      const std::string a = e.project("a.vlq", "first");
+      WriteBytes(a, ReadBytes(a) + "[Memo]\r\nContent=memo of a\r\n");
+      const std::string other = e.project("other.vlq", "other");
+      ASSERT_TRUE(openDocumentAt(e.bench, a));
+      // A named technical requirement, so that Next phase has something to carry.
+      e.bench.labels[2].caption = "Grip";
+      e.sheet.setText(kNameRow, techColumn(1), "Grip");
+      if (c.modified) e.edit(7, 0, "edited");
+      ShowMemo(e.bench);
+      onMemoEdited(e.bench, "typed for a");
+      const std::string fileBefore = ReadBytes(a);
+      const ProjectValues before = collectProject(e.bench);
+      const std::string title = e.bench.title();
+      e.shell.messages.clear();
+      e.shell.answers = {c.answers.begin(), c.answers.end()};
+      if (command.ends && !c.modified) e.shell.answers.push_back(Answer::Ok);  // the quit confirmation
+      e.shell.fileAnswers = {other};
+      std::size_t askedBeforeDialog = 0;
+      e.shell.duringFileRequest = [&] { askedBeforeDialog = e.shell.messages.size(); };
+
+      command.run(e.bench, other);
+
+      std::vector<std::string> expected;
+      for (const std::string& m : c.messages) expected.push_back(m.ends_with("%") ? m.substr(0, m.size() - 1) + a : m);
+      if (command.ends && !c.modified && c.goesOn) expected.push_back(kQuit);
+      const std::vector<std::string> shown = e.messageTexts();
+      ASSERT_GE(shown.size(), expected.size());
+      EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
+      EXPECT_EQ(e.shell.messages[0].buttons, MessageButtons::YesNoCancel);
+      EXPECT_EQ(readMemo(a), c.memoSaved ? "typed for a" : "memo of a");
+      if (!c.memoSaved) EXPECT_EQ(ReadBytes(a), fileBefore);
+      // The memo went in alone: the document section still holds the file's own requirement.
+      EXPECT_EQ(parseProject(ReadBytes(a))[projectKeyIndex("C1")], "first");
+      if (!c.goesOn) {
+        EXPECT_EQ(collectProject(e.bench), before);
+        EXPECT_EQ(e.bench.currentPath, a);
+        EXPECT_EQ(e.bench.memo.text, "typed for a");
+        EXPECT_EQ(e.bench.memo.edited, !c.memoSaved);
+        EXPECT_TRUE(e.bench.memo.open);
+        EXPECT_FALSE(e.shell.quitRequested);
+        EXPECT_TRUE(e.shell.fileRequests.empty());
+        if (!c.memoSaved) EXPECT_EQ(e.bench.title(), title);
+        continue;
+      }
+      if (command.ends) {
+        EXPECT_TRUE(e.shell.quitRequested);
+        continue;
+      }
+      if (std::string(command.name) == "Open") EXPECT_EQ(askedBeforeDialog, expected.size());
+      EXPECT_NE(collectProject(e.bench), before);
+      // The window shows the new document's memo; nothing typed is carried over.
+      EXPECT_FALSE(e.bench.memo.text == "typed for a");
+      EXPECT_EQ(e.bench.memo.path, e.bench.currentPath);
+    }
+  }
+}
+
+// The memo's question in Chinese, before the save prompt.
+TEST(DocumentCommands, TheMemoQuestionInChinese) {
+  Editor e(Language::Chinese);
+  const std::string a = e.project("a.vlq", "first");
+  ASSERT_TRUE(openDocumentAt(e.bench, a));
+  e.edit(7, 0, "edited");
+  ShowMemo(e.bench);
+  onMemoEdited(e.bench, "备忘");
+  e.shell.messages.clear();
+  e.shell.answers = {Answer::No, Answer::Cancel};
+  NewDocument(e.bench);
+  EXPECT_EQ(e.messageTexts(), (std::vector<std::string>{"是否保存备忘？\n" + a, "是否保存修改？"}));
+  EXPECT_EQ(e.shell.messages[0].title, "警告：");
 }
 
 }  // namespace

@@ -140,7 +140,8 @@ TEST(Memo, TheWindowsTextsInBothLanguages) {
   }
 }
 
-// Without a file the hint is shown and Save refuses, with the English caption in both languages.
+// Without a file the hint is shown and Save refuses, with the English caption in both languages;
+// what was typed makes the document unsaved, since it waits for the document's first save.
 TEST(Memo, AnUntitledDocumentCannotKeepAMemo) {
   for (const auto& [language, text] :
        {std::pair{Language::English, "The project wasn't save, cannot add a memo!"},
@@ -153,7 +154,8 @@ TEST(Memo, AnUntitledDocumentCannotKeepAMemo) {
     EXPECT_EQ(e.shell.messages[0].text, text);
     EXPECT_EQ(e.shell.messages[0].title, "Message:");
     EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(e.bench.title(), title);
+    EXPECT_EQ(e.bench.title(), title + "*");
+    EXPECT_TRUE(e.bench.toolbarEnabled[3]);
     EXPECT_TRUE(std::filesystem::is_empty(e.folder.path));
   }
 }
@@ -229,7 +231,7 @@ TEST(Memo, OpeningAgainKeepsWhatWasTyped) {
 }
 
 // A memo typed for one file and not saved is never dropped or carried into
-// another file without a word.
+// another file without a word: Open asks before its file dialog.
 TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
   struct Case {
     const char* name;
@@ -257,7 +259,7 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
     OpenDocument(e.bench);
     ASSERT_FALSE(e.shell.messages.empty());
     EXPECT_EQ(e.shell.messages[0].text, std::string(kMemoPrompt) + "\n" + a);
-    EXPECT_EQ(e.shell.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(e.shell.messages[0].buttons, MessageButtons::YesNoCancel);
     EXPECT_EQ(readMemo(a), c.memoOfA);
     EXPECT_EQ(readMemo(b), "memo of b");
     EXPECT_EQ(e.bench.memo.text, c.shown);
@@ -265,7 +267,8 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
     EXPECT_FALSE(e.bench.title().ends_with("*"));  // B was not marked by A's memo
   }
 
-  // A memo that cannot be saved where it belongs stays in its window, for its file.
+  // A memo that cannot be saved where it belongs stays in its window, for its
+  // file, and Open stops before its dialog.
   Editor e;
   const std::string a = e.project("a.vlq", "first");
   const std::string b = e.project("b.vlq", "second");
@@ -281,22 +284,61 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
                                                          "Failed to save!\n" + a}));
   EXPECT_EQ(e.bench.memo.text, "typed for a");
   EXPECT_EQ(e.bench.memo.path, a);
+  EXPECT_EQ(e.bench.currentPath, a);
+  EXPECT_EQ(e.shell.fileRequests.size(), 1u);  // the first Open's only
   EXPECT_FALSE(std::filesystem::exists(a));
 }
 
-// Typed over the hint before the document had a file: it stays, for the new file.
-TEST(Memo, AMemoTypedWithoutAFileStaysForTheFirstFile) {
+// Typed over the hint before the document had a file: the memo is the
+// document's, kept while the window is closed, and its first save (Save as,
+// Save, or the autosave's) writes it with the document. Dropping the document
+// drops it too, after the save prompt.
+TEST(Memo, AMemoTypedWithoutAFileGoesIntoTheFirstFile) {
+  enum class First { SaveAs, Save, Autosave };
+  for (const First first : {First::SaveAs, First::Save, First::Autosave}) {
+    SCOPED_TRACE(static_cast<int>(first));
+    Editor e;
+    ShowMemo(e.bench);
+    onMemoEdited(e.bench, "early note\nline 2");
+    EXPECT_TRUE(e.bench.isModified());
+    EXPECT_TRUE(onMemoCloseRequest(e.bench));
+    EXPECT_TRUE(e.shell.messages.empty());
+    ShowMemo(e.bench);
+    EXPECT_EQ(e.bench.memo.text, "early note\nline 2");
+    const std::string path = e.folder.file("a.vlq");
+    e.shell.fileAnswers = {path};
+    switch (first) {
+      case First::SaveAs: ASSERT_TRUE(SaveDocumentAs(e.bench)); break;
+      case First::Save: ASSERT_TRUE(SaveDocument(e.bench)); break;
+      case First::Autosave:
+        onAutosaveIntervalEdited(e.bench, "1");
+        ASSERT_TRUE(e.elapse());
+        break;
+    }
+    EXPECT_EQ(readMemo(path), "early note\nline 2");
+    EXPECT_FALSE(e.bench.isModified());
+    EXPECT_FALSE(e.bench.memo.edited);
+    EXPECT_EQ(e.bench.memo.text, "early note\nline 2");
+    EXPECT_EQ(e.bench.memo.fileLabel, "File - " + path);
+    // The next save keeps it.
+    e.edit(7, 0, "later");
+    ASSERT_TRUE(SaveDocument(e.bench));
+    EXPECT_EQ(readMemo(path), "early note\nline 2");
+  }
+
   Editor e;
   ShowMemo(e.bench);
-  onMemoEdited(e.bench, "early note");
-  const std::string path = e.folder.file("a.vlq");
+  onMemoEdited(e.bench, "dropped");
+  EXPECT_TRUE(onMemoCloseRequest(e.bench));
+  e.shell.answers = {Answer::No};
+  NewDocument(e.bench);
+  EXPECT_EQ(e.messageTexts(), std::vector<std::string>{"Do you want to save the changes?"});
+  ShowMemo(e.bench);
+  EXPECT_EQ(e.bench.memo.text, "No memo\n(Tips: please save the project first, then add a memo.)");
+  const std::string path = e.folder.file("b.vlq");
   e.shell.fileAnswers = {path};
   ASSERT_TRUE(SaveDocumentAs(e.bench));
-  EXPECT_EQ(e.bench.memo.text, "early note");
-  EXPECT_TRUE(e.bench.memo.edited);
-  EXPECT_EQ(e.bench.memo.fileLabel, "File - " + path);
-  SaveMemo(e.bench);
-  EXPECT_EQ(readMemo(path), "early note");
+  EXPECT_EQ(ReadBytes(path).find("[Memo]"), std::string::npos);
 }
 
 // A memo whose file is gone is not written: that would leave a file with a memo and no document.

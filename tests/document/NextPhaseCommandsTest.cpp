@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "document/Memo.h"
 #include "fakes/Editor.h"
+#include "help/Example.h"
 #include "sheet/InputRules.h"
 
 namespace vlq {
@@ -100,8 +102,10 @@ TEST(NextPhaseCommand, CarriesTheTopFifteenIntoANewUntitledDocument) {
   for (int label = 2; label <= 24; ++label) EXPECT_EQ(e.bench.labels[label].caption, "") << label;
   for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j) EXPECT_EQ(e.sheet.text(r, techColumn(j)), "");
-  // As after New: untitled, clean, no history; recalculated, charts hidden.
-  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq");
+  // As after New: untitled, no history; recalculated, charts hidden. But what
+  // was carried is in no file yet: modified, Save enabled.
+  EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
+  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
   EXPECT_EQ(e.bench.currentPath, "");
   EXPECT_TRUE(e.undoOff());
   EXPECT_FALSE(e.bench.chartsVisible);
@@ -209,35 +213,104 @@ TEST(NextPhaseCommand, TheLeftOutBoxAndTheSavePromptDecideWhetherItGoesOn) {
   }
 }
 
-TEST(NextPhaseCommand, TheMemoLineIsKeptForTheFileTheDocumentIsSavedTo) {
-  Editor e;
-  const std::string source = e.folder.file("phase1.vlq");
-  fillTwentyRequirements(e);
-  e.bench.currentPath = source;
-  ASSERT_TRUE(WriteProjectFile(e.bench, source));
-  e.bench.setTitle(titleForFile(e.bench, source));  // saved, clean: no prompt
-  e.shell.answers = {Answer::Ok};  // the left-out box
-  makeNextPhase(e.bench);
-  ASSERT_EQ(e.messageTexts().size(), 1u);
-  EXPECT_EQ(e.bench.memo.text, "Previous phase: " + source);
-  EXPECT_EQ(e.bench.memo.fileLabel, "File - No");
+// The memo line goes into the file of the new document's first save (Save as,
+// or Save, which asks for a name), whether or not the memo window is still
+// open; the file opens to the carried rows and the line.
+TEST(NextPhaseCommand, TheFirstSaveWritesTheMemoLineWithTheDocument) {
+  for (const bool viaSave : {false, true}) {
+    for (const bool windowClosed : {false, true}) {
+      SCOPED_TRACE(std::string(viaSave ? "Save" : "Save as") + (windowClosed ? ", window closed" : ""));
+      Editor e;
+      const std::string source = e.folder.file("phase1.vlq");
+      fillTwentyRequirements(e);
+      e.bench.currentPath = source;
+      ASSERT_TRUE(WriteProjectFile(e.bench, source));
+      e.bench.setTitle(titleForFile(e.bench, source));  // saved, clean: no prompt
+      e.shell.answers = {Answer::Ok};                    // the left-out box
+      makeNextPhase(e.bench);
+      ASSERT_EQ(e.messageTexts().size(), 1u);
+      EXPECT_EQ(e.bench.memo.text, "Previous phase: " + source);
+      EXPECT_EQ(e.bench.memo.fileLabel, "File - No");
+      if (windowClosed) EXPECT_TRUE(onMemoCloseRequest(e.bench));
+      EXPECT_EQ(e.messageTexts().size(), 1u);
 
-  const std::string target = e.folder.file("phase2.vlq");
-  e.shell.fileAnswers = {target};
-  ASSERT_TRUE(SaveDocumentAs(e.bench));
-  EXPECT_EQ(e.bench.memo.fileLabel, "File - " + target);
-  ASSERT_TRUE(SaveMemo(e.bench));
-  EXPECT_EQ(readMemo(target), "Previous phase: " + source);
+      const std::string target = e.folder.file("phase2.vlq");
+      e.shell.fileAnswers = {target};
+      ASSERT_TRUE(viaSave ? SaveDocument(e.bench) : SaveDocumentAs(e.bench));
+      EXPECT_EQ(readMemo(target), "Previous phase: " + source);
+      EXPECT_FALSE(e.bench.isModified());
+      EXPECT_FALSE(e.bench.memo.edited);
+      if (!windowClosed) EXPECT_EQ(e.bench.memo.fileLabel, "File - " + target);
+
+      Editor opened;
+      opened.shell.fileAnswers = {target};
+      OpenDocument(opened.bench);
+      EXPECT_TRUE(opened.shell.messages.empty());
+      expectCarriedRows(opened.bench);
+      EXPECT_EQ(inputsOf(opened.bench), inputsOf(e.bench));
+      ShowMemo(opened.bench);
+      EXPECT_EQ(opened.bench.memo.text, "Previous phase: " + source);
+    }
+  }
 }
 
-TEST(NextPhaseCommand, AMemoTypedForTheUntitledDocumentStaysBelowTheLine) {
-  Editor e;
-  fillTwentyRequirements(e);
-  ShowMemo(e.bench);
-  onMemoEdited(e.bench, "my notes");
-  e.shell.answers = {Answer::Ok, Answer::No};
-  makeNextPhase(e.bench);
-  EXPECT_EQ(e.bench.memo.text, "Previous phase: Untitled.vlq\nmy notes");
+// The new document is unsaved work: every command that would replace it asks
+// the save prompt first, and Cancel keeps it, its memo line included.
+TEST(NextPhaseCommand, TheNewDocumentIsNotDroppedWithoutTheSavePrompt) {
+  const struct {
+    const char* name;
+    std::function<void(Workbench&)> run;
+  } commands[] = {
+      {"New", NewDocument},
+      {"Open", OpenDocument},
+      {"Example", [](Workbench& b) { ShowExample(b, seededDraw(7)); }},
+      {"Next phase", makeNextPhase},
+      {"Exit", ExitProgram},
+      {"close box", [](Workbench& b) { onCloseRequest(b); }},
+  };
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.name);
+    Editor e;
+    fillTwentyRequirements(e);
+    e.shell.answers = {Answer::Ok, Answer::No};
+    makeNextPhase(e.bench);
+    if (std::string(command.name) == "Next phase") {
+      // A next phase of its own needs a named, related technical requirement.
+      e.bench.labels[2].caption = "Grip";
+      e.sheet.setText(kNameRow, techColumn(1), "Grip");
+      e.edit(7, techColumn(1), "9");
+    }
+    const std::vector<std::string> made = inputsOf(e.bench);
+    e.shell.messages.clear();
+    e.shell.answers = {Answer::Cancel};
+    e.shell.fileAnswers = {e.project("other.vlq", "other")};
+    command.run(e.bench);
+    EXPECT_EQ(e.messageTexts(), std::vector<std::string>{kPrompt});
+    EXPECT_EQ(inputsOf(e.bench), made);
+    EXPECT_TRUE(e.bench.isModified());
+    EXPECT_EQ(e.bench.memo.text, "Previous phase: Untitled.vlq");
+    EXPECT_TRUE(e.bench.memo.edited);
+    EXPECT_FALSE(e.shell.quitRequested);
+    EXPECT_TRUE(e.shell.fileRequests.empty());
+  }
+}
+
+// A memo typed for the untitled document belongs to it: saved with it on Yes
+// to the save prompt, dropped with it on No; the new document's memo is the line.
+TEST(NextPhaseCommand, AMemoTypedForTheUntitledDocumentGoesWithIt) {
+  for (const bool save : {true, false}) {
+    SCOPED_TRACE(save ? "yes" : "no");
+    Editor e;
+    fillTwentyRequirements(e);
+    ShowMemo(e.bench);
+    onMemoEdited(e.bench, "my notes");
+    const std::string phase1 = e.folder.file("phase1.vlq");
+    e.shell.answers = {Answer::Ok, save ? Answer::Yes : Answer::No};
+    if (save) e.shell.fileAnswers = {phase1};
+    makeNextPhase(e.bench);
+    if (save) EXPECT_EQ(readMemo(phase1), "my notes");
+    EXPECT_EQ(e.bench.memo.text, "Previous phase: " + (save ? phase1 : std::string("Untitled.vlq")));
+  }
 }
 
 TEST(NextPhaseCommand, TheCommandLineFormWritesAFileThatOpensToTheSameRows) {
@@ -265,10 +338,11 @@ TEST(NextPhaseCommand, TheCommandLineFormWritesAFileThatOpensToTheSameRows) {
   EXPECT_TRUE(opened.shell.messages.empty());
   expectCarriedRows(opened.bench);
   EXPECT_EQ(inputsOf(opened.bench), inputsOf(e.bench));
-  // Saved from the window, the document section is the one the command line wrote.
+  // Saved from the window, the file is the one the command line wrote, memo included.
   const std::string saved = e.folder.file("saved.vlq");
   ASSERT_TRUE(WriteProjectFile(e.bench, saved));
   EXPECT_EQ(parseProject(ReadBytes(saved)), parseProject(ReadBytes(target)));
+  EXPECT_EQ(ReadBytes(saved), ReadBytes(target));
 }
 
 TEST(NextPhaseCommand, TheCommandLineFormSaysWhyNoFileWasWritten) {
