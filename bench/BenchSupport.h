@@ -19,6 +19,7 @@ class NullShell : public vlq::Shell {
   }
   std::optional<std::string> askText(const std::string&, const std::string&) override { return std::nullopt; }
   std::optional<std::string> askFile(FileMode, const std::string&) override { return std::nullopt; }
+  void offerToOpen(const std::string&, const std::string&, const std::string&) override {}
   void setWindowTitle(const std::string&) override {}
   void setStatusText(int, const std::string&) override {}
   void setHint(vlq::HintTarget, const std::string&) override {}

@@ -18,18 +18,28 @@ vlq::SettingsFile settingsFile() {
                               userFolder.toStdString());
 }
 
+// Without a window only a fatal error of Qt's gets through.
+QtMessageHandler qtLog = nullptr;
+void quietLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && qtLog) qtLog(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   const std::uint32_t startTick = vlq::Clock::system().tick();
-  QStringList arguments;
-  for (int n = 0; n < argc; ++n) arguments << QString::fromLocal8Bit(argv[n]);
-  // Exports, help and the version run where no display is.
-  if (vlq::ui::runsWithoutWindow(arguments)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Exports, help and the version run where no display is, and what they
+  // print is theirs alone: Qt's notes (an unset XDG_RUNTIME_DIR, say) stay off
+  // standard error. The program's own failures are printed, not logged.
+  if (vlq::ui::runsWithoutWindow(vlq::ui::argumentsOf(argc, argv))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtLog = qInstallMessageHandler(quietLog);
+  }
   vlq::ui::beginStart();  // after the last change to the environment
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
-  const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(QApplication::arguments());
+  // Read again: the application object took out the arguments that were Qt's.
+  const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(vlq::ui::argumentsOf(argc, argv));
   if (request.finished) return request.exitCode;
   vlq::SettingsFile settings = settingsFile();
   vlq::ui::MainWindow window(settings, startTick);

@@ -47,6 +47,9 @@ class Shell {
   // full path, or nothing when cancelled.
   enum class FileMode { Open, Save, SavePdf, SaveCsv };
   virtual std::optional<std::string> askFile(FileMode mode, const std::string& preset) = 0;
+  // The box that tells where an export was written, with the buttons Open
+  // (the file in the desktop's viewer for its kind) and Close.
+  virtual void offerToOpen(const std::string& title, const std::string& text, const std::string& path) = 0;
   // Modal input box; nothing when cancelled.
   virtual std::optional<std::string> askText(const std::string& prompt, const std::string& initial) = 0;
 

@@ -253,6 +253,21 @@ enum class Language { Chinese, English };
   X(CliNoInput, "Name the project to export: ", "请指定要导出的项目：")                           \
   X(CliOneExport, "Only one export at a time.", "一次只能导出一项。")                             \
   X(CliTooMany, "Only one project can be named.", "只能指定一个项目。")                           \
+  X(CliCannotRead, "cannot read ", "无法读取 ")                                                 \
+  X(CliCannotWrite, "cannot write ", "无法写入 ")                                               \
+  X(FileNotRegular, "Not a regular file", "不是普通文件")                                       \
+  X(ExportSameFile, "The output is the project's own file and would replace it: ",               \
+    "输出文件就是项目文件本身，会覆盖项目：")                                                   \
+  X(ExportWrittenReport, "Report written: ", "报告已写入：")                                    \
+  X(ExportWrittenTable, "Table written: ", "表格已写入：")                                      \
+  X(ButtonOpen, "Open", "打开")                                                                   \
+  X(ButtonClose, "Close", "关闭")                                                                 \
+  X(CellCustomerRequirement, "customer requirement ", "客户需求 ")                               \
+  X(CellTechnicalRequirement, "technical requirement ", "技术需求 ")                             \
+  X(CellTechnicalColumn, "Technical requirement ", "技术需求 ")                                  \
+  X(CellSalesPoint, "Sales point", "销售点")                                                      \
+  X(CellSeparator, ", ", "，")                                                                    \
+  X(CellRuleSeparator, ":", "：")                                                                 \
   X(MenuLanguage, "&L. Language", "&L. 语言")                                                      \
   X(MenuChinese, "&C. 中文", "&C. 中文")                                                           \
   X(MenuEnglish, "&E. English", "&E. English")                                                     \

@@ -1,14 +1,17 @@
 #include "document/IniFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <unordered_map>
 
 #include "document/Encoding.h"
@@ -191,18 +194,35 @@ std::string IniFile::serialise() const {
 
 bool IniFile::save(const std::string& path) const { return writeFileAtomically(path, serialise()); }
 
-std::optional<std::string> readFileBytes(const std::string& path, bool* missing) {
+std::string fileErrorText(int error, Language language) {
+  if (error == kNotARegularFile) return std::string(translate(TextId::FileNotRegular, language));
+  return std::strerror(error);
+}
+
+std::optional<std::string> readFileBytes(const std::string& path, bool* missing, int* error) {
   if (missing) *missing = false;
+  const auto fail = [error](int why) {
+    if (error) *error = why;
+    return std::nullopt;
+  };
   // Without O_NONBLOCK, opening a named pipe waits for a writer, for ever.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    if (missing) *missing = errno == ENOENT;
-    return std::nullopt;
+    const int why = errno;
+    if (missing) *missing = why == ENOENT;
+    return fail(why);
   }
   std::optional<std::string> bytes;
+  int why = 0;
   struct stat info {};
   // A folder, a pipe or a device opens like a file here but holds no document.
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    why = errno;
+  } else if (S_ISDIR(info.st_mode)) {
+    why = EISDIR;
+  } else if (!S_ISREG(info.st_mode)) {
+    why = kNotARegularFile;
+  } else {
     bytes.emplace();
     bytes->reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
@@ -211,6 +231,7 @@ std::optional<std::string> readFileBytes(const std::string& path, bool* missing)
       if (got == 0) break;
       if (got < 0) {
         if (errno == EINTR) continue;
+        why = errno;
         bytes.reset();
         break;
       }
@@ -218,34 +239,78 @@ std::optional<std::string> readFileBytes(const std::string& path, bool* missing)
     }
   }
   ::close(fd);
+  if (!bytes) return fail(why);
   return bytes;
 }
 
-bool writeFileAtomically(const std::string& linkPath, std::string_view bytes) {
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+namespace {
+
+// What mkstemp puts in place of "XXXXXX".
+bool isTemporaryName(std::string_view name) {
+  if (name.size() != kTemporaryPrefix.size() + 6 || name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix)
+    return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kTemporaryPrefix.size()), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+void removeStaleTemporaries(const std::string& folder) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!isTemporaryName(entry->d_name)) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat info {};
+    // A link or a folder of that name is not one of ours.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime > 60) ::unlink(path.c_str());
+  }
+  ::closedir(dir);
+}
+
+bool writeFileAtomically(const std::string& linkPath, std::string_view bytes, int* error) {
+  const auto fail = [error](int why) {
+    if (error) *error = why;
+    return false;
+  };
   // The rename must replace the file a link points to, not the link.
   std::string path = linkPath;
   if (char* resolved = ::realpath(linkPath.c_str(), nullptr)) {
     path = resolved;
     std::free(resolved);
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string folder = folderOf(path);
   // A read-only file stays untouched, although its folder would allow the rename;
   // so does anything that is not a file.
   struct stat target {};
-  if (::stat(path.c_str(), &target) == 0 && (!S_ISREG(target.st_mode) || ::access(path.c_str(), W_OK) != 0))
-    return false;
-  std::string temp = folder + "/.vlq-save-XXXXXX";
+  if (::stat(path.c_str(), &target) == 0) {
+    if (S_ISDIR(target.st_mode)) return fail(EISDIR);
+    if (!S_ISREG(target.st_mode)) return fail(kNotARegularFile);
+    if (::access(path.c_str(), W_OK) != 0) return fail(errno);
+  }
+  std::string temp = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX";
   const int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = true;
+  if (fd < 0) return fail(errno);
+  int why = 0;
   const char* data = bytes.data();
   std::size_t left = bytes.size();
-  while (ok && left > 0) {
+  while (why == 0 && left > 0) {
     const ssize_t written = ::write(fd, data, left);
     if (written < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
+      if (errno != EINTR) why = errno;
     } else {
       data += written;
       left -= static_cast<std::size_t>(written);
@@ -253,20 +318,23 @@ bool writeFileAtomically(const std::string& linkPath, std::string_view bytes) {
   }
   // Keep the permissions an existing file had; a new file gets the usual ones.
   struct stat existing {};
-  if (ok) {
+  if (why == 0) {
+    mode_t mode = 0;
     if (::stat(path.c_str(), &existing) == 0) {
-      ok = ::fchmod(fd, existing.st_mode & 07777) == 0;
+      mode = existing.st_mode & 07777;
     } else {
       const mode_t mask = ::umask(0);
       ::umask(mask);
-      ok = ::fchmod(fd, 0666 & ~mask) == 0;
+      mode = 0666 & ~mask;
     }
+    if (::fchmod(fd, mode) != 0) why = errno;
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(temp.c_str());
-  return ok;
+  if (why == 0 && ::fsync(fd) != 0) why = errno;
+  if (::close(fd) != 0 && why == 0) why = errno;
+  if (why == 0 && std::rename(temp.c_str(), path.c_str()) != 0) why = errno;
+  if (why != 0) std::remove(temp.c_str());
+  removeStaleTemporaries(folder);
+  return why == 0 || fail(why);
 }
 
 }  // namespace vlq

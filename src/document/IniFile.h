@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/Texts.h"
+
 namespace vlq {
 
 class IniFile {
@@ -64,13 +66,34 @@ class IniFile {
   std::vector<std::string> lines_;
 };
 
+// Why a file could not be read or written: an errno value, or this one for a
+// folder, a named pipe or a device where a file was wanted.
+inline constexpr int kNotARegularFile = -1;
+// The reason for `error` in words: the system's text, or the program's own
+// for kNotARegularFile.
+std::string fileErrorText(int error, Language language);
+
 // Writes `bytes` to `path` through a temporary file and a rename. False, with
 // nothing changed, when `path` exists and is not a regular file (a folder, a
-// named pipe, a device): the rename would replace it.
-bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// named pipe, a device): the rename would replace it. `error` gets the reason
+// of a failure.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr);
 // The whole content of a regular file, or nothing when it cannot be read or
 // is not a regular file; `missing` tells whether that is because it does not
-// exist. Never waits for a named pipe's writer or a device.
-std::optional<std::string> readFileBytes(const std::string& path, bool* missing = nullptr);
+// exist, `error` why it failed. Never waits for a named pipe's writer or a device.
+std::optional<std::string> readFileBytes(const std::string& path, bool* missing = nullptr, int* error = nullptr);
+
+// The temporary files of writeFileAtomically are this prefix and six letters
+// or digits, in the target's folder.
+inline constexpr std::string_view kTemporaryPrefix = ".vlq-save-";
+// Removes from `folder` the temporary files that a save killed half-way left
+// behind: named as above, regular files, older than a minute. A running
+// save's file is younger; nothing else is touched.
+void removeStaleTemporaries(const std::string& folder);
+// The folder that holds `path` ("." for a bare name).
+std::string folderOf(const std::string& path);
+// Whether both paths name one existing file: the same device and inode, so a
+// second name, a "./", a symbolic or a hard link are all caught.
+bool sameFile(const std::string& a, const std::string& b);
 
 }  // namespace vlq

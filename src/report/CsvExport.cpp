@@ -7,6 +7,7 @@
 #include "document/DocumentCommands.h"
 #include "document/IniFile.h"
 #include "report/ReportContent.h"
+#include "sheet/InputRules.h"
 #include "sheet/Regions.h"
 
 namespace vlq {
@@ -110,9 +111,39 @@ std::string exportCsv(const Workbench& bench) {
 }
 
 void ExportCsv(Workbench& bench) {
+  if (!inputsAllowExport(bench)) return;
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SaveCsv, exportFileName(bench, ".csv"));
-  if (!chosen) return;
-  if (!writeFileAtomically(*chosen, exportCsv(bench))) showFileFailure(bench, TextId::ExportFailed, *chosen);
+  if (!chosen || !exportTargetAllowed(bench, *chosen)) return;
+  int error = 0;
+  if (!writeFileAtomically(*chosen, exportCsv(bench), &error)) {
+    showFileFailure(bench, TextId::ExportFailed, *chosen, fileErrorText(error, bench.language()));
+    return;
+  }
+  announceExport(bench, TextId::ExportWrittenTable, *chosen);
+}
+
+bool inputsAllowExport(Workbench& bench) {
+  const std::optional<RuleFailure> broken = findBrokenRule(bench.sheet);
+  if (!broken) return true;
+  // The user is shown the input that stands in the way.
+  bench.MoveCurrentCell(broken->cell.row, broken->cell.column);
+  bench.sheet.flush();
+  bench.flushRefresh();
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), ruleFailureText(*broken, bench.language()),
+                            MessageIcon::Stop, MessageButtons::Ok);
+  return false;
+}
+
+bool exportTargetAllowed(Workbench& bench, const std::string& path) {
+  if (bench.currentPath.empty() || !sameFile(path, bench.currentPath)) return true;
+  bench.shell().showMessage(bench.tr(TextId::TitleMessage), bench.tr(TextId::ExportSameFile) + "\n" + path,
+                            MessageIcon::Stop, MessageButtons::Ok);
+  return false;
+}
+
+void announceExport(Workbench& bench, TextId written, const std::string& path) {
+  bench.setStatusText(2, bench.tr(written) + path);
+  bench.shell().offerToOpen(bench.tr(TextId::TitleMessage), bench.tr(written) + "\n" + path, path);
 }
 
 }  // namespace vlq

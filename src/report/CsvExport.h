@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Texts.h"
+
 namespace vlq {
 
 class Workbench;
@@ -26,8 +28,18 @@ std::string exportCsv(const Workbench& bench);
 // name's while it has none): what the export dialogs offer first.
 std::string exportFileName(const Workbench& bench, std::string_view suffix);
 
-// Output > Export CSV: asks for the file (the document's name with ".csv")
-// and writes it; a file that cannot be written is reported.
+// Output > Export CSV: refuses inputs that break a rule, asks for the file
+// (the document's name with ".csv"), refuses the document's own file, writes
+// it and offers to open it; a file that cannot be written is reported.
 void ExportCsv(Workbench& bench);
+
+// What every export from the window checks. No output is written from inputs
+// that break a rule: false, after that rule's box with its cell made current.
+bool inputsAllowExport(Workbench& bench);
+// False, after a box, when `path` is the open document's own file (by any name).
+bool exportTargetAllowed(Workbench& bench, const std::string& path);
+// After an export was written: the status bar names the file, and a box
+// offers to open it. `written` is the label before the path.
+void announceExport(Workbench& bench, TextId written, const std::string& path);
 
 }  // namespace vlq

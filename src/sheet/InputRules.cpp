@@ -88,6 +88,47 @@ void colourRelationshipCell(Sheet& sheet, CellPos cell) {
   if (isCustomerRow(cell.row) && isTechColumn(cell.column)) paintRelationship(sheet, cell.row, cell.column);
 }
 
+std::optional<RuleFailure> findBrokenRule(const Sheet& sheet) {
+  // The check colours the relationship cells it passes: it works on a copy
+  // that no screen hears of.
+  Sheet copy = sheet;
+  copy.setListener({});
+  return checkInputRegions(copy);
+}
+
+std::string cellCaption(CellPos cell, Language language) {
+  const auto tr = [language](TextId id) { return std::string(translate(id, language)); };
+  const int r = cell.row, c = cell.column;
+  const std::string separator = tr(TextId::CellSeparator);
+  const auto technical = [&] {
+    for (int j = 1; j <= kTechnicalCount; ++j)
+      if (techColumn(j) == c) return std::to_string(j);
+    return std::string();
+  };
+  constexpr TextId parties[] = {TextId::ReportCompetitorA, TextId::ReportCompetitorB, TextId::ReportOwnCompany};
+  if (isCustomerRow(r)) {
+    const std::string row = tr(TextId::CellCustomerRequirement) + std::to_string(r - kFirstCustomerRow + 1);
+    std::string column;
+    if (c == kImportanceColumn) column = tr(TextId::LabelImportance);
+    else if (c == kSalesPointColumn) column = tr(TextId::CellSalesPoint);
+    else if (c == ratingColumn(4)) column = tr(TextId::LabelCustomerTargets);
+    else if (isTechColumn(c)) column = tr(TextId::CellTechnicalColumn) + technical();
+    for (int k = 1; k <= 3; ++k)
+      if (c == ratingColumn(k)) column = tr(parties[k - 1]);
+    return column + separator + row;
+  }
+  std::string row;
+  if (r == kDirectionRow) row = tr(TextId::CapDirection);
+  else if (r == kDesignTargetRow) row = tr(TextId::CapDesignTargets);
+  else if (r >= kFirstTechRatingRow && r < kDesignTargetRow) row = tr(parties[r - kFirstTechRatingRow]);
+  return row + separator + tr(TextId::CellTechnicalRequirement) + technical();
+}
+
+std::string ruleFailureText(const RuleFailure& failure, Language language) {
+  return cellCaption(failure.cell, language) + std::string(translate(TextId::CellRuleSeparator, language)) + "\n" +
+         std::string(translate(ruleMessage(failure.rule), language));
+}
+
 TextId ruleMessage(Rule rule) {
   switch (rule) {
     case Rule::Relationship: return TextId::RuleRelationship;

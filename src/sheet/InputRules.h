@@ -26,8 +26,16 @@ std::optional<RuleFailure> checkInputRegions(Sheet& sheet);
 // was put back); any other cell keeps its look.
 void colourRelationshipCell(Sheet& sheet, CellPos cell);
 
+// The same check on a copy, so that the sheet and its screen stay as they are.
+std::optional<RuleFailure> findBrokenRule(const Sheet& sheet);
+
 // The message that explains `rule`.
 TextId ruleMessage(Rule rule);
+// An input cell named by its column and row captions, as "Sales point,
+// customer requirement 5".
+std::string cellCaption(CellPos cell, Language language);
+// The cell's caption and the message of the rule it breaks, on two lines.
+std::string ruleFailureText(const RuleFailure& failure, Language language);
 
 // What a rejected cell holds when its previous text is not known: the region's default.
 std::string regionDefault(int row, int column);

@@ -1,10 +1,12 @@
 #include "ui/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/Language.h"
@@ -14,7 +16,9 @@
 #include "document/DocumentCommands.h"
 #include "document/IniFile.h"
 #include "document/NextPhaseCommands.h"
+#include "document/ProjectFile.h"
 #include "report/CsvExport.h"
+#include "sheet/InputRules.h"
 #include "sheet/SheetLayout.h"
 #include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
@@ -26,29 +30,32 @@ namespace {
 
 enum ExitCode { kDone = 0, kRefused = 1, kUnreadable = 2, kUnwritable = 3 };
 
-// An option that writes OUT from a project and ends the program.
+// An option that writes OUT from a project and ends the program. Paths are
+// the system's bytes, as the arguments gave them.
 struct ExportOption {
   const char* name;
   const char* valueName;
   TextId description;
-  TextId failure;
-  bool (*write)(const Workbench& bench, const QString& out);
-  // Works from the file itself instead; answers the exit code.
-  int (*run)(const QString& out, const QString& in, Language language);
+  // Writes OUT from the opened project; false with the reason in `error`.
+  bool (*write)(const Workbench& bench, const std::string& out, int* error);
+  // Works from the project file's bytes instead; answers the exit code.
+  int (*run)(const std::string& out, const std::string& in, std::string_view bytes, Language language);
 };
 
-int runNextPhase(const QString& out, const QString& in, Language language);
+int runNextPhase(const std::string& out, const std::string& in, std::string_view bytes, Language language);
 
-bool writePdf(const Workbench& bench, const QString& out) { return writeReportPdf(bench, out); }
-bool writeCsv(const Workbench& bench, const QString& out) {
-  return writeFileAtomically(fromQt(out), exportCsv(bench));
+bool writePdf(const Workbench& bench, const std::string& out, int* error) {
+  return writeReportPdf(bench, pathToQt(out), error);
+}
+bool writeCsv(const Workbench& bench, const std::string& out, int* error) {
+  return writeFileAtomically(out, exportCsv(bench), error);
 }
 
 const std::vector<ExportOption>& exportOptions() {
   static const std::vector<ExportOption> options{
-      {"export-pdf", "OUT.pdf", TextId::CliExportPdf, TextId::ReportFailed, writePdf, nullptr},
-      {"export-csv", "OUT.csv", TextId::CliExportCsv, TextId::ExportFailed, writeCsv, nullptr},
-      {"next-phase", "OUT.vlq", TextId::CliNextPhase, TextId::SaveFailed, nullptr, runNextPhase},
+      {"export-pdf", "OUT.pdf", TextId::CliExportPdf, writePdf, nullptr},
+      {"export-csv", "OUT.csv", TextId::CliExportCsv, writeCsv, nullptr},
+      {"next-phase", "OUT.vlq", TextId::CliNextPhase, nullptr, runNextPhase},
   };
   return options;
 }
@@ -62,6 +69,7 @@ class QuietShell : public Shell {
     return Answer::Ok;
   }
   std::optional<std::string> askFile(FileMode, const std::string&) override { return std::nullopt; }
+  void offerToOpen(const std::string&, const std::string&, const std::string&) override {}
   std::optional<std::string> askText(const std::string&, const std::string&) override { return std::nullopt; }
   void setWindowTitle(const std::string&) override {}
   void setStatusText(int, const std::string&) override {}
@@ -81,17 +89,47 @@ class NoSettings : public Settings {
   void write(const std::string&, const std::string&) override {}
 };
 
-// One line: the box's text with its line breaks as blanks.
-QString oneLine(const std::string& text) { return toQt(text).simplified(); }
+// One line: a box's text with its line breaks as blanks.
+std::string oneLine(std::string_view text) {
+  std::string line;
+  bool blank = false;
+  for (char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      blank = !line.empty();
+      continue;
+    }
+    if (blank) line += ' ';
+    blank = false;
+    line += c;
+  }
+  return line;
+}
 
-void printLine(std::FILE* stream, const QString& line) {
-  std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+// Written as bytes: a file name that is not valid UTF-8 is printed as it is.
+void printLine(std::FILE* stream, std::string_view line) {
+  std::fprintf(stream, "%.*s\n", static_cast<int>(line.size()), line.data());
   std::fflush(stream);
 }
 
-StartRequest refuse(const QString& why) {
-  printLine(stderr, QStringLiteral("velquor: ") + why);
-  return {true, kRefused, {}};
+// Every failure is this one line on standard error.
+int fail(int code, std::string_view why) {
+  printLine(stderr, "velquor: " + oneLine(why));
+  return code;
+}
+
+StartRequest refuse(const QString& why) { return {true, fail(kRefused, pathFromQt(why)), {}}; }
+
+std::string tr(TextId id, Language language) { return std::string(translate(id, language)); }
+
+// "cannot read IN.vlq: No such file or directory"
+std::string cannot(TextId what, const std::string& path, const std::string& reason, Language language) {
+  return tr(what, language) + path + ": " + reason;
+}
+
+std::string absolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return error ? path : full.lexically_normal().string();
 }
 
 std::optional<Language> languageNamed(const QString& name) {
@@ -100,37 +138,53 @@ std::optional<Language> languageNamed(const QString& name) {
   return std::nullopt;
 }
 
-int runExport(const ExportOption& option, const QString& out, const QString& in, Language language) {
+// Reads the project, refuses inputs that break a rule as the next phase does,
+// and writes the export. Nothing is written before every check has passed.
+int runExport(const ExportOption& option, const std::string& out, const std::string& in, Language language) {
+  // The output must not replace the project it is made from, by whatever name.
+  if (sameFile(out, in)) return fail(kRefused, tr(TextId::ExportSameFile, language) + out);
+  int error = 0;
+  const std::optional<std::string> bytes = readFileBytes(in, nullptr, &error);
+  if (!bytes) return fail(kUnreadable, cannot(TextId::CliCannotRead, in, fileErrorText(error, language), language));
+  if (!holdsProject(*bytes))
+    return fail(kUnreadable, cannot(TextId::CliCannotRead, in, tr(TextId::NotProjectFile, language), language));
+  const std::string full = absolutePath(in);
+  if (option.run) return option.run(out, full, *bytes, language);
+
+  // The file as it stands: a window's recalculation would put a refused value back.
+  Sheet sheet;
+  LayoutSheet(sheet);
+  applyProjectToSheet(parseProject(*bytes), sheet);
+  if (const std::optional<RuleFailure> broken = checkInputRegions(sheet))
+    return fail(kRefused, full + "\n" + ruleFailureText(*broken, language));
+
   QuietShell shell;
   NoSettings settings;
   Workbench bench(shell, settings);
   LayoutSheet(bench.sheet);
   switchLanguage(bench, language);
   MarkReadOnlyCells(bench.sheet);
-  if (!openDocumentAt(bench, fromQt(QFileInfo(in).absoluteFilePath()))) {
-    printLine(stderr, QStringLiteral("velquor: ") + oneLine(shell.lastMessage));
-    return kUnreadable;
-  }
-  if (!option.write(bench, out)) {
-    printLine(stderr, QStringLiteral("velquor: ") + toQt(bench.tr(option.failure)) + ' ' + out);
-    return kUnwritable;
-  }
+  if (!openDocumentAt(bench, full)) return fail(kUnreadable, shell.lastMessage);
+  if (!option.write(bench, out, &error))
+    return fail(kUnwritable, cannot(TextId::CliCannotWrite, out, fileErrorText(error, language), language));
   return kDone;
 }
 
 // The file is read as it stands: an input that breaks its rule refuses the
 // next phase rather than being put back as a window's recalculation would.
-int runNextPhase(const QString& out, const QString& in, Language language) {
-  const NextPhaseFile made = writeNextPhaseFile(fromQt(out), fromQt(QFileInfo(in).absoluteFilePath()), language);
-  if (!made.notice.empty()) printLine(stdout, toQt(made.notice));
-  if (!made.error.empty()) printLine(stderr, QStringLiteral("velquor: ") + oneLine(made.error));
+int runNextPhase(const std::string& out, const std::string& in, std::string_view bytes, Language language) {
+  const NextPhaseFile made = nextPhaseFile(bytes, in, language);
+  if (!made.notice.empty()) printLine(stdout, made.notice);
   switch (made.failure) {
-    case NextPhaseFailure::None: return kDone;
-    case NextPhaseFailure::Unreadable: return kUnreadable;
-    case NextPhaseFailure::Refused: return kRefused;
-    case NextPhaseFailure::Unwritable: return kUnwritable;
+    case NextPhaseFailure::None: break;
+    case NextPhaseFailure::Unreadable: return fail(kUnreadable, made.error);
+    case NextPhaseFailure::Refused: return fail(kRefused, made.error);
+    case NextPhaseFailure::Unwritable: return fail(kUnwritable, made.error);
   }
-  return kRefused;
+  int error = 0;
+  if (!writeFileAtomically(out, made.bytes, &error))
+    return fail(kUnwritable, cannot(TextId::CliCannotWrite, out, fileErrorText(error, language), language));
+  return kDone;
 }
 
 // The arguments read, before anything is done with them.
@@ -138,6 +192,7 @@ struct Arguments {
   Language language = Language::English;
   QString refusal;  // why the arguments cannot be followed; empty when they can
   bool help = false;
+  bool helpAll = false;  // the help with Qt's own options
   bool version = false;
   const ExportOption* exportOption = nullptr;
   QString out;
@@ -174,6 +229,7 @@ Arguments readArguments(QCommandLineParser& parser, const QStringList& arguments
     return a;
   }
   a.help = parser.isSet(QStringLiteral("help"));
+  a.helpAll = parser.isSet(QStringLiteral("help-all"));
   a.version = parser.isSet(QStringLiteral("version"));
   a.files = parser.positionalArguments();
   for (std::size_t n = 0; n < exports.size(); ++n) {
@@ -182,7 +238,7 @@ Arguments readArguments(QCommandLineParser& parser, const QStringList& arguments
     a.exportOption = &exportOptions()[n];
     a.out = parser.value(exports[n]);
   }
-  if (a.help || a.version || !a.refusal.isEmpty()) return a;
+  if (a.help || a.helpAll || a.version || !a.refusal.isEmpty()) return a;
   if (parser.isSet(lang) && !languageNamed(parser.value(lang))) {
     a.refusal = tr(TextId::CliBadLanguage) + parser.value(lang);
   } else if (a.files.size() > 1) {
@@ -196,32 +252,44 @@ Arguments readArguments(QCommandLineParser& parser, const QStringList& arguments
 
 }  // namespace
 
+QStringList argumentsOf(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int n = 0; n < argc; ++n) arguments << pathToQt(argv[n]);
+  return arguments;
+}
+
 bool runsWithoutWindow(const QStringList& arguments) {
   QCommandLineParser parser;
   const Arguments a = readArguments(parser, arguments);
-  return !a.refusal.isEmpty() || a.help || a.version || a.exportOption;
+  return !a.refusal.isEmpty() || a.help || a.helpAll || a.version || a.exportOption;
 }
 
 StartRequest handleCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   const Arguments a = readArguments(parser, arguments);
+  if (a.helpAll) {
+    // Only the parser's own handling lists the application's Qt options; it
+    // prints the help and ends the program with exit code 0.
+    parser.process(arguments);
+  }
   if (a.help) {
-    printLine(stdout, parser.helpText().trimmed());
+    printLine(stdout, pathFromQt(parser.helpText().trimmed()));
     return {true, kDone, {}};
   }
   if (a.version) {
-    printLine(stdout, QStringLiteral("velquor ") + toQt(kProgramVersion));
+    printLine(stdout, "velquor " + std::string(kProgramVersion));
     return {true, kDone, {}};
   }
   if (!a.refusal.isEmpty()) return refuse(a.refusal);
-  if (a.exportOption && a.exportOption->run) return {true, a.exportOption->run(a.out, a.files[0], a.language), {}};
-  if (a.exportOption) return {true, runExport(*a.exportOption, a.out, a.files[0], a.language), {}};
-  return {false, kDone, a.files.isEmpty() ? QString() : QFileInfo(a.files[0]).absoluteFilePath()};
+  if (a.exportOption) {
+    return {true, runExport(*a.exportOption, pathFromQt(a.out), pathFromQt(a.files[0]), a.language), {}};
+  }
+  return {false, kDone, a.files.isEmpty() ? QString() : pathToQt(absolutePath(pathFromQt(a.files[0])))};
 }
 
 void openAtStartUp(MainWindow& window, const QString& path) {
   if (path.isEmpty()) return;
-  QTimer::singleShot(0, &window, [&window, file = fromQt(path)] { openDocumentAt(window.workbench(), file); });
+  QTimer::singleShot(0, &window, [&window, file = pathFromQt(path)] { openGivenFile(window.workbench(), file); });
 }
 
 }  // namespace vlq::ui

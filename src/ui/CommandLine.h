@@ -9,9 +9,14 @@ namespace vlq::ui {
 
 class MainWindow;
 
+// The program's arguments from main()'s argv: a file name's bytes that are
+// not valid UTF-8 are kept (see pathToQt), so that the file is found.
+QStringList argumentsOf(int argc, char* argv[]);
+
 // Whether `arguments` (the program's name first) ask for work that shows no
-// window: an export, --help or --version. main() then chooses the offscreen
-// platform before the application object exists.
+// window: an export, --help, --help-all or --version. main() then chooses the
+// offscreen platform before the application object exists, and keeps Qt's
+// own notes off standard error.
 bool runsWithoutWindow(const QStringList& arguments);
 
 // What main() goes on with once the arguments have been handled.
@@ -22,8 +27,10 @@ struct StartRequest {
 };
 
 // Parses the arguments; shows help or the version, or runs an export, on
-// standard output (failures as one line on standard error).
-// Exit codes: 0 done, 1 arguments refused, 2 project unreadable, 3 output unwritable.
+// standard output (failures as one line on standard error, with the system's
+// reason). Exit codes: 0 done, 1 arguments refused (also an output that is the
+// project's own file, or a project whose inputs break a rule), 2 project
+// unreadable, 3 output unwritable.
 StartRequest handleCommandLine(const QStringList& arguments);
 
 // Opens `path` in the window once its event loop runs, as File > Open would,

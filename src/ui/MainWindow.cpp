@@ -281,6 +281,10 @@ std::optional<std::string> MainWindow::askFile(FileMode mode, const std::string&
   return dialogs_.askFile(mode, preset);
 }
 
+void MainWindow::offerToOpen(const std::string& title, const std::string& text, const std::string& path) {
+  dialogs_.offerToOpen(title, text, path);
+}
+
 QToolButton& MainWindow::toolButton(int button) { return toolbar_->button(button); }
 QCheckBox& MainWindow::penBox(int box) { return pens_->box(box); }
 QLabel& MainWindow::penLegend(int box) { return pens_->legend(box); }

@@ -87,6 +87,7 @@ class MainWindow : public QMainWindow, public Shell {
   void setBusy(bool busy) override;
   void refresh(unsigned what) override;
   std::optional<std::string> askFile(FileMode mode, const std::string& preset) override;
+  void offerToOpen(const std::string& title, const std::string& text, const std::string& path) override;
   void quit() override;
   bool modalOpen() const override;
 

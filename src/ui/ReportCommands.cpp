@@ -7,6 +7,7 @@
 
 #include "app/Workbench.h"
 #include "document/DocumentCommands.h"
+#include "document/IniFile.h"
 #include "report/CsvExport.h"
 #include "ui/QtConvert.h"
 #include "ui/ReportWriter.h"
@@ -14,12 +15,18 @@
 namespace vlq::ui {
 
 void ReportToPdf(Workbench& bench) {
+  if (!inputsAllowExport(bench)) return;
   const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SavePdf, exportFileName(bench, ".pdf"));
-  if (!chosen) return;
+  if (!chosen || !exportTargetAllowed(bench, *chosen)) return;
   bench.shell().setBusy(true);
-  const bool written = writeReportPdf(bench, toQt(*chosen));
+  int error = 0;
+  const bool written = writeReportPdf(bench, pathToQt(*chosen), &error);
   bench.shell().setBusy(false);
-  if (!written) showFileFailure(bench, TextId::ReportFailed, *chosen);
+  if (!written) {
+    showFileFailure(bench, TextId::ReportFailed, *chosen, fileErrorText(error, bench.language()));
+    return;
+  }
+  announceExport(bench, TextId::ExportWrittenReport, *chosen);
 }
 
 void setUpPrinter(QPrinter& printer, const Workbench& bench) {
@@ -30,6 +37,7 @@ void setUpPrinter(QPrinter& printer, const Workbench& bench) {
 }
 
 void PrintReport(Workbench& bench) {
+  if (!inputsAllowExport(bench)) return;
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer, bench);
   QPrintDialog dialog(&printer, QApplication::activeWindow());

@@ -11,10 +11,11 @@ class Workbench;
 namespace vlq::ui {
 
 // Asks for the PDF file (the document's name with ".pdf") and writes the
-// report there; a file that cannot be written is reported.
+// report there, then offers to open it; a file that cannot be written is
+// reported. Inputs that break a rule, and the document's own file, are refused.
 void ReportToPdf(Workbench& bench);
 // The print dialog, then the report on the chosen printer; a printer that
-// cannot be opened is reported.
+// cannot be opened is reported. Inputs that break a rule are refused first.
 void PrintReport(Workbench& bench);
 // Landscape, and the job named after the document's file.
 void setUpPrinter(QPrinter& printer, const Workbench& bench);

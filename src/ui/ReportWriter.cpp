@@ -1,5 +1,6 @@
 #include "ui/ReportWriter.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -9,12 +10,14 @@
 #include <QPdfWriter>
 #include <QTextOption>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <vector>
 
 #include "analysis/RankingRobustness.h"
 #include "analysis/Robustness.h"
 #include "app/Workbench.h"
+#include "document/IniFile.h"
 #include "document/Memo.h"
 #include "report/ReportContent.h"
 #include "roof/RoofGeometry.h"
@@ -435,22 +438,27 @@ bool paintReport(const Workbench& bench, QPagedPaintDevice& device) {
   return painter.end();
 }
 
-bool writeReportPdf(const Workbench& bench, const QString& path) {
-  // QPdfWriter reports no failure of its own: the file is opened here first.
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+bool writeReportPdf(const Workbench& bench, const QString& path, int* error) {
+  // Painted in memory, then written as a project is: through a temporary file
+  // and a rename, so that a failure leaves no fragment and an old report as it was.
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&pdf);
     writer.setResolution(300);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     writer.setTitle(toQt(bench.tr(TextId::ReportTitle)));
     writer.setCreator(QStringLiteral("Velquor ") + toQt(std::string(kProgramVersion)));
-    if (!paintReport(bench, writer)) return false;
+    if (!paintReport(bench, writer)) {
+      if (error) *error = EIO;
+      return false;
+    }
   }
-  file.close();
-  return file.error() == QFileDevice::NoError;
+  const QByteArray& bytes = pdf.data();
+  const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+  return writeFileAtomically(pathFromQt(path), content, error);
 }
 
 }  // namespace vlq::ui

@@ -18,7 +18,9 @@ namespace vlq::ui {
 // the device cannot be painted on (a file or printer that did not open).
 bool paintReport(const Workbench& bench, QPagedPaintDevice& device);
 
-// The report as a landscape A4 PDF at `path`. False when the file cannot be written.
-bool writeReportPdf(const Workbench& bench, const QString& path);
+// The report as a landscape A4 PDF at `path` (a name from pathToQt), written
+// through a temporary file as a project is. False when the file cannot be
+// written; `error` then tells why (see fileErrorText).
+bool writeReportPdf(const Workbench& bench, const QString& path, int* error = nullptr);
 
 }  // namespace vlq::ui

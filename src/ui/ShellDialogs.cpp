@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
 
 #include "ui/QtConvert.h"
 
@@ -105,6 +108,18 @@ std::optional<std::string> ShellDialogs::askFile(Shell::FileMode mode, const std
   const PlainPointer pointer(*this);
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
   return fromQt(dialog->selectedFiles().constFirst());
+}
+
+void ShellDialogs::offerToOpen(const std::string& title, const std::string& text, const std::string& path) {
+  QMessageBox box(QMessageBox::Information, toQt(title), toQt(text), QMessageBox::NoButton, boxOwner());
+  QPushButton* open = box.addButton(toQt(tr(TextId::ButtonOpen)), QMessageBox::AcceptRole);
+  box.setEscapeButton(box.addButton(toQt(tr(TextId::ButtonClose)), QMessageBox::RejectRole));
+  box.setDefaultButton(open);
+  {
+    const PlainPointer pointer(*this);
+    box.exec();
+  }
+  if (box.clickedButton() == open) QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQt(path)));
 }
 
 void ShellDialogs::setBusy(bool busy) {

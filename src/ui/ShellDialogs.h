@@ -24,6 +24,8 @@ class ShellDialogs {
   Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon, MessageButtons buttons);
   std::optional<std::string> askText(const std::string& prompt, const std::string& initial);
   std::optional<std::string> askFile(Shell::FileMode mode, const std::string& preset);
+  // The box after an export: Open shows `path` in the desktop's viewer, Close only closes.
+  void offerToOpen(const std::string& title, const std::string& text, const std::string& path);
 
   // The project file dialog, set up but not shown.
   std::unique_ptr<QFileDialog> makeFileDialog(Shell::FileMode mode, const std::string& preset);

@@ -150,7 +150,7 @@ TEST(NextPhaseCommand, RefusesWithAMessageAndChangesNothing) {
          // A value from a file that no recalculation has checked yet.
          e.sheet.setText(27, techColumn(4), "8");
        },
-       "Please input an integer: ‘1-5'",
+       "Design targets, technical requirement 4:\nPlease input an integer: ‘1-5'",
        {27, techColumn(4)}},
   };
   for (const Case& c : cases) {
@@ -365,7 +365,8 @@ TEST(NextPhaseCommand, TheCommandLineFormSaysWhyNoFileWasWritten) {
                 "relationships first.",
        NextPhaseFailure::Refused},
       {"an input breaks its rule", "[Velquor(VLQ)]\r\nT1=Mass\r\nCI1=12\r\nC1T1=9\r\n", target,
-       source + "\nPlease input a number: '(0-10]'\n[0-excluded, 10-inclued]", NextPhaseFailure::Refused},
+       source + "\nImportance, customer requirement 1:\nPlease input a number: '(0-10]'\n[0-excluded, 10-inclued]",
+       NextPhaseFailure::Refused},
       {"no folder to write into", "[Velquor(VLQ)]\r\nT1=Mass\r\nCI1=2\r\nC1T1=9\r\n", e.folder.file("none/out.vlq"),
        "Failed to save!\n" + e.folder.file("none/out.vlq"), NextPhaseFailure::Unwritable},
   };

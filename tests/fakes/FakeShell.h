@@ -55,6 +55,10 @@ class FakeShell : public Shell {
     fileAnswers.pop_front();
     return a;
   }
+  void offerToOpen(const std::string& title, const std::string& text, const std::string& path) override {
+    offers.push_back({title, text, path});
+    const Asking asking(*this);
+  }
   void quit() override { quitRequested = true; }
   bool modalOpen() const override { return asking_ > 0; }
   void setWindowTitle(const std::string& title) override { titles.push_back(title); }
@@ -72,6 +76,10 @@ class FakeShell : public Shell {
   std::function<void()> duringFileRequest;  // runs while the file dialog is up
   std::vector<std::pair<FileMode, std::string>> fileRequests;
   std::deque<std::optional<std::string>> fileAnswers;
+  struct Offer {
+    std::string title, text, path;
+  };
+  std::vector<Offer> offers;  // the boxes that offered to open an export
   bool quitRequested = false;
   std::vector<std::string> titles;
   std::map<int, std::string> status;

@@ -9,6 +9,7 @@
 #include "document/DocumentCommands.h"
 #include "fakes/Editor.h"
 #include "fakes/TempFolder.h"
+#include "sheet/InputRules.h"
 
 namespace vlq {
 namespace {
@@ -110,6 +111,8 @@ TEST(CsvExport, AFileThatCannotBeWrittenIsReported) {
   ASSERT_EQ(s.shell.messages.size(), 1u);
   EXPECT_NE(s.shell.messages[0].text.find("Failed to export the table!"), std::string::npos);
   EXPECT_NE(s.shell.messages[0].text.find(s.folder.path.string()), std::string::npos);
+  EXPECT_NE(s.shell.messages[0].text.find("Is a directory"), std::string::npos) << "the system's reason";
+  EXPECT_TRUE(s.shell.offers.empty());
 }
 
 TEST(CsvExport, AnUntitledDocumentOffersTheUntitledName) {
@@ -117,6 +120,98 @@ TEST(CsvExport, AnUntitledDocumentOffersTheUntitledName) {
   ExportCsv(e.bench);
   ASSERT_EQ(e.shell.fileRequests.size(), 1u);
   EXPECT_EQ(e.shell.fileRequests[0].second, "Untitled.csv");
+}
+
+// The sample copied into the test's folder and opened from there.
+struct SampleCopy : Editor {
+  std::string path = folder.file("p.vlq");
+  explicit SampleCopy(Language language = Language::English) : Editor(language) {
+    std::filesystem::copy_file(VLQ_FIXTURES "/report-sample.vlq", path);
+    EXPECT_TRUE(openDocumentAt(bench, path));
+  }
+};
+
+TEST(CsvExport, AWrittenTableIsNamedAndOfferedToOpen) {
+  for (const Language language : {Language::English, Language::Chinese}) {
+    SampleCopy s(language);
+    const std::string out = s.folder.file("table.csv");
+    s.shell.fileAnswers.push_back(out);
+    ExportCsv(s.bench);
+    const std::string written = std::string(translate(TextId::ExportWrittenTable, language));
+    EXPECT_EQ(s.shell.status[2], written + out);
+    ASSERT_EQ(s.shell.offers.size(), 1u);
+    EXPECT_EQ(s.shell.offers[0].text, written + "\n" + out);
+    EXPECT_EQ(s.shell.offers[0].path, out);
+    EXPECT_TRUE(s.shell.messages.empty());
+  }
+}
+
+// Whatever name the dialog gives it, the open project's own file is not
+// replaced by its table.
+TEST(CsvExport, TheDocumentsOwnFileIsRefused) {
+  SampleCopy s;
+  const std::string project = test::ReadBytes(s.path);
+  std::filesystem::create_symlink(s.path, s.folder.path / "link.vlq");
+  std::filesystem::create_hard_link(s.path, s.folder.path / "hard.vlq");
+  for (const std::string& name :
+       {s.path, s.folder.file("./p.vlq"), s.folder.file("link.vlq"), s.folder.file("hard.vlq")}) {
+    s.shell.messages.clear();
+    s.shell.fileAnswers.push_back(name);
+    ExportCsv(s.bench);
+    ASSERT_EQ(s.shell.messages.size(), 1u) << name;
+    EXPECT_EQ(s.shell.messages[0].text, "The output is the project's own file and would replace it: \n" + name);
+    EXPECT_EQ(s.shell.messages[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(test::ReadBytes(s.path), project) << name;
+    EXPECT_TRUE(s.shell.offers.empty());
+  }
+}
+
+// No table is written from inputs that break a rule: the rule's box names
+// the cell, which becomes current, and the file dialog never opens.
+TEST(CsvExport, InputsThatBreakARuleAreRefused) {
+  struct Case {
+    int row, column;
+    const char* value;
+    Rule rule;
+    const char* english;
+    const char* chinese;
+  };
+  const Case cases[] = {
+      {customerRow(2), kImportanceColumn, "0", Rule::Importance, "Importance, customer requirement 2",
+       "重要度，客户需求 2"},
+      {customerRow(2), kImportanceColumn, "11", Rule::Importance, "Importance, customer requirement 2",
+       "重要度，客户需求 2"},
+      {customerRow(5), kSalesPointColumn, "1.4", Rule::SalesPoint, "Sales point, customer requirement 5",
+       "销售点，客户需求 5"},
+      {customerRow(1), ratingColumn(2), "6", Rule::Rating, "Competitor B, customer requirement 1",
+       "竞争对手B，客户需求 1"},
+      {customerRow(3), techColumn(4), "2", Rule::Relationship, "Technical requirement 4, customer requirement 3",
+       "技术需求 4，客户需求 3"},
+      {customerRow(1), ratingColumn(4), "high", Rule::Rating, "Customer targets, customer requirement 1",
+       "客户目标，客户需求 1"},
+      {kDesignTargetRow, techColumn(2), "x", Rule::Rating, "Design targets, technical requirement 2",
+       "改进目标，技术需求 2"},
+  };
+  for (const Language language : {Language::English, Language::Chinese}) {
+    for (const Case& c : cases) {
+      SampleCopy s(language);
+      const std::string out = s.folder.file("table.csv");
+      test::WriteBytes(out, "old table");
+      s.sheet.setText(c.row, c.column, c.value);
+      s.shell.fileAnswers.push_back(out);
+      ExportCsv(s.bench);
+      ASSERT_EQ(s.shell.messages.size(), 1u) << c.value;
+      const std::string caption = language == Language::English ? c.english : c.chinese;
+      const std::string separator = language == Language::English ? ":" : "：";
+      const std::string rule(translate(ruleMessage(c.rule), language));
+      EXPECT_EQ(s.shell.messages[0].text, caption + separator + "\n" + rule);
+      EXPECT_EQ(s.shell.messages[0].icon, MessageIcon::Stop);
+      EXPECT_TRUE(s.shell.fileRequests.empty()) << c.value;
+      EXPECT_EQ(test::ReadBytes(out), "old table");
+      EXPECT_EQ(s.bench.currentCell, (CellPos{c.row, c.column}));
+      EXPECT_EQ(s.sheet.text(c.row, c.column), c.value) << "the value typed stays for the user to mend";
+    }
+  }
 }
 
 }  // namespace
