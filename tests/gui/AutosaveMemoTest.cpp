@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 
@@ -156,6 +157,60 @@ class AutosaveMemoTest : public QObject {
     memo->close();
     QTRY_VERIFY(!w.memoWindow());
     QVERIFY(readFile(path).ends_with("[Memo]\r\nContent=typed\r\n"));
+  }
+
+  // The main window's close box asks about the typed memo first, then about
+  // the document; Cancel at either keeps the window, the document and the
+  // memo. Yes to the memo writes it into the document's file at once. (The
+  // program's end itself is left to the logic's tests: it would end every
+  // later test's event loops.)
+  void closeBoxAsksAboutTheMemoFirst() {
+    MainWindow& w = start();
+    QString path;
+    {
+      test::MessageBoxAnswerer saving({}, QMessageBox::Ok);
+      type(7, 0, "saved");
+      path = saveAs(saving, "close box.vlq");
+    }
+    type(7, 0, "unsaved");
+    w.run(Command::Memo);
+    ui::MemoWindow* memo = w.memoWindow();
+    QTest::keyClicks(&memo->memoBox(), "typed");
+    const QString memoPrompt = "Do you want to save the memo?\n" + path;
+    const QString savePrompt = "Do you want to save the changes?";
+
+    const struct {
+      std::deque<QMessageBox::StandardButton> answers;
+      QStringList asked;
+      bool memoSaved;
+    } cases[] = {
+        {{QMessageBox::Cancel}, {memoPrompt}, false},
+        {{QMessageBox::No, QMessageBox::Cancel}, {memoPrompt, savePrompt}, false},
+        {{QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Cancel},
+         {memoPrompt, "The memo was saved successfully!", savePrompt},
+         true},
+    };
+    for (const auto& c : cases) {
+      test::MessageBoxAnswerer answerer(c.answers);
+      QVERIFY(!w.close());
+      QCOMPARE(answerer.texts, c.asked);
+      QVERIFY(w.isVisible());
+      QCOMPARE(w.memoWindow(), memo);
+      QCOMPARE(memo->memoBox().toPlainText(), QString("typed"));
+      QVERIFY(w.windowTitle().endsWith("*"));
+      const std::string bytes = readFile(path);
+      QCOMPARE(bytes.ends_with("\r\n[Memo]\r\nContent=typed\r\n"), c.memoSaved);
+      QVERIFY(bytes.find("\r\nC1=saved\r\n") != std::string::npos);  // the document itself is not saved
+    }
+
+    // New asks the same, before the sheet is emptied.
+    QTest::keyClicks(&memo->memoBox(), " again");
+    test::MessageBoxAnswerer answerer({QMessageBox::Cancel});
+    w.run(Command::New);
+    QCOMPARE(answerer.texts, QStringList{memoPrompt});
+    QCOMPARE(test::shownText(w, 7, 0), QString("unsaved"));
+    QCOMPARE(memo->memoBox().toPlainText(), QString("typed again"));
+    QCOMPARE(w.windowTitle(), "Velquor (VLQ  v3.3) - " + path + "*");
   }
 
   void intervalBoxOnScreen() {

@@ -1,9 +1,13 @@
 // Output > Next phase on screen: the menu item in both languages, a number
 // still being typed in a cell counts, and the new document and its memo line
-// are what the window shows.
+// are what the window shows; the new document is unsaved work, and its first
+// save writes the memo line with it.
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
@@ -73,7 +77,8 @@ class NextPhaseTest : public QObject {
     }
     QCOMPARE(test::shownText(w, customerRow(4), kTextColumn), QString());
     QCOMPARE(test::shownText(w, 7, techColumn(2)), QString());
-    QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq"));
+    QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq*"));
+    QVERIFY(w.toolButton(3).isEnabled());
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
 
     // The memo window holds the line that names where the document came from.
@@ -81,6 +86,81 @@ class NextPhaseTest : public QObject {
     QVERIFY(memo);
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->memoBox().toPlainText(), QString("Previous phase: Untitled.vlq"));
+  }
+
+  // The new document asks before New drops it; Save writes it with its memo
+  // line, even after the memo window was closed, and it opens again as made.
+  void theNextPhaseIsSavedWithItsMemo() {
+    QTemporaryDir folder;
+    const QString phase1 = folder.filePath("phase 1.vlq");
+    const QString phase2 = folder.filePath("phase 2.vlq");
+    settings_.values = {{"Lan", "EN"}};
+    QString chosen = phase1;
+    MainWindow w(settings_, Clock::system().tick());
+    w.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(chosen.toStdString()); });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    Workbench& bench = w.workbench();
+    const char* names[] = {"Noise", "Stiffness"};
+    for (int j = 1; j <= 2; ++j) {
+      bench.labels[j + 1].caption = names[j - 1];
+      bench.sheet.setText(kNameRow, techColumn(j), names[j - 1]);
+    }
+    test::typeInCell(w, 7, kTextColumn, "Quiet");
+    test::typeInCell(w, 7, kImportanceColumn, "4");
+    test::typeInCell(w, 7, techColumn(1), "3");
+    test::typeInCell(w, 7, techColumn(2), "9");
+    test::typeInCell(w, kDesignTargetRow, techColumn(2), "4");
+    test::typeInCell(w, 26, techColumn(1), "2");
+
+    test::MessageBoxAnswerer answerer({QMessageBox::Yes}, QMessageBox::Ok);  // phase 1 is saved first
+    w.menus().action(Command::NextPhase)->trigger();
+    QCOMPARE(answerer.texts, (QStringList{"Do you want to save the changes?", "Saved successfully!"}));
+    QVERIFY(w.windowTitle().endsWith("*"));
+    QVERIFY(w.toolButton(3).isEnabled());
+
+    // New asks; Cancel keeps the new document as it is.
+    answerer.texts.clear();
+    answerer.answer(QMessageBox::Cancel);
+    w.run(Command::New);
+    QCOMPARE(answerer.texts, QStringList{"Do you want to save the changes?"});
+    QCOMPARE(test::shownText(w, customerRow(1), kTextColumn), QString("Stiffness"));
+    QVERIFY(w.windowTitle().endsWith("*"));
+
+    // The memo window closed without a question: its line waits for the first save.
+    answerer.texts.clear();
+    w.memoWindow()->close();
+    QTRY_VERIFY(!w.memoWindow());
+    QVERIFY(answerer.texts.isEmpty());
+
+    answerer.answer(QMessageBox::Ok);
+    chosen = phase2;
+    w.toolButton(3).click();
+    QTRY_COMPARE(answerer.texts, QStringList{"Saved successfully!"});
+    QCOMPARE(w.windowTitle(), "Velquor (VLQ  v3.3) - " + phase2);
+    QVERIFY(!w.toolButton(3).isEnabled());
+    QFile file(phase2);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\r\n[Memo]\r\nContent=Previous phase: " + phase1.toLocal8Bit() + "\r\n"));
+
+    // Opened in another window, the file holds every carried value and the line.
+    MainWindow other(settings_, Clock::system().tick());
+    other.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(phase2.toStdString()); });
+    other.run(Command::Open);
+    const QStringList rows[] = {{"Stiffness", "10", "", "4"}, {"Noise", "3.3", "2", ""}};
+    for (int i = 0; i < 2; ++i) {
+      QCOMPARE(test::shownText(other, customerRow(i + 1), kTextColumn), rows[i][0]);
+      QCOMPARE(test::shownText(other, customerRow(i + 1), kImportanceColumn), rows[i][1]);
+      QCOMPARE(test::shownText(other, customerRow(i + 1), kOwnColumn), rows[i][2]);
+      QCOMPARE(test::shownText(other, customerRow(i + 1), kTargetColumn), rows[i][3]);
+      QCOMPARE(test::shownText(other, customerRow(i + 1), kSalesPointColumn), QString("1"));
+    }
+    QCOMPARE(test::shownText(other, customerRow(3), kTextColumn), QString());
+    other.run(Command::Memo);
+    QVERIFY(other.memoWindow());
+    QCOMPARE(other.memoWindow()->memoBox().toPlainText(), "Previous phase: " + phase1);
   }
 };
 
