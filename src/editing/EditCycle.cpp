@@ -145,6 +145,11 @@ void onCurrentCellChanged(Workbench& bench, CellPos cell) {
   bench.sheet.setReadOnly({1, 0, 1, 0}, true);
 }
 
+void forgetCurrentCell(Workbench& bench) {
+  bench.MoveCurrentCell(-1, -1);
+  bench.setCellPositionText("");
+}
+
 void onSheetDoubleClicked(Workbench& bench, CellPos cell) {
   if (cell == CellPos{1, 0}) bench.sheet.setReadOnly({1, 0, 1, 0}, false);
 }

@@ -29,6 +29,9 @@ void OnSheetMouseMove(Workbench& bench);
 
 void onDeleteKey(Workbench& bench);
 void onCurrentCellChanged(Workbench& bench, CellPos cell);
+// A new document: no cell is chosen, so no row or column command acts, until
+// the user chooses one; the position box empties.
+void forgetCurrentCell(Workbench& bench);
 void onSheetDoubleClicked(Workbench& bench, CellPos cell);
 
 // Edit > Undo / Redo and toolbar buttons 5 / 4: one step, the labels and

@@ -215,8 +215,11 @@ void MainWindow::connectSignals() {
     connect(charts_[i], &EvaluationChart::mouseMoved, this, [this, i] { OnChartMouseMove(*bench_, i); });
     connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { ClearPairHighlight(*bench_); });
   }
-  connect(toolbar_, &ToolbarStrip::intervalEdited, this,
-          [this](const QString& text) { onAutosaveIntervalEdited(*bench_, fromQt(text)); });
+  connect(toolbar_, &ToolbarStrip::intervalEdited, this, [this](const QString& text) {
+    const int messages = dialogs_.messagesShown();
+    onAutosaveIntervalEdited(*bench_, fromQt(text));
+    if (dialogs_.messagesShown() != messages) toolbar_->selectRefusedInterval();
+  });
   connect(toolbar_, &ToolbarStrip::intervalFocused, this, [this] { onAutosaveBoxFocused(*bench_); });
   connect(toolbar_, &ToolbarStrip::autosaveHovered, this,
           [this](int control) { onAutosaveMouseMove(*bench_, control); });

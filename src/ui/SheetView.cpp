@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "sheet/Regions.h"
 #include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
 
@@ -249,8 +250,7 @@ CellPos SheetView::currentCell() const {
 }
 
 void SheetView::moveCurrentCell(int row, int column) {
-  if (!Sheet::valid(row, column)) return;
-  setCurrentIndex(model_.index(row, column));
+  setCurrentIndex(Sheet::valid(row, column) ? model_.index(row, column) : QModelIndex());
 }
 
 CellPos SheetView::currentAnchor() const {
@@ -277,6 +277,12 @@ QModelIndex SheetView::shownCellFrom(int row, int column, int step) const {
 }
 
 QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (!currentIndex().isValid()) {
+    // The focus alone chooses no cell; the first key that moves chooses the
+    // first input cell, the first customer requirement's name.
+    if (takingFocus_) return {};
+    return model_.index(region::customerRow(1), region::kTextColumn);
+  }
   // The table view steps one column at a time; the zero-width columns of the
   // triplets would swallow keystrokes, so the step goes on to the next shown block.
   const QModelIndex target = QTableView::moveCursor(action, modifiers);
@@ -288,7 +294,11 @@ QModelIndex SheetView::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 
 void SheetView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
-  if (current.isValid()) emit currentCellChanged(current.row(), current.column());
+  if (current.isValid()) {
+    emit currentCellChanged(current.row(), current.column());
+  } else if (previous.isValid()) {
+    emit currentCellChanged(-1, -1);
+  }
 }
 
 void SheetView::mousePressEvent(QMouseEvent* event) {
@@ -331,6 +341,12 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void SheetView::keyPressEvent(QKeyEvent* event) {
+  if (!currentIndex().isValid() && !event->text().isEmpty() && event->text().front().isPrint()) {
+    // No cell is chosen: a typed character has no cell to go into, and the
+    // table view's search would jump to some cell that starts with it.
+    event->accept();
+    return;
+  }
   if (event->key() == Qt::Key_Delete && state() != EditingState) {
     // The main window decides what Delete clears; the view only reports it.
     emit deletePressed();
@@ -338,6 +354,12 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void SheetView::focusInEvent(QFocusEvent* event) {
+  takingFocus_ = true;
+  QTableView::focusInEvent(event);
+  takingFocus_ = false;
 }
 
 bool SheetView::holdsFocus(const QWidget* widget) const {

@@ -40,8 +40,9 @@ class SheetView : public QTableView {
   void setGridColour(const QColor& colour);
   const QColor& gridColour() const { return gridColour_; }
 
-  // {-1, -1} when there is no current cell.
+  // {-1, -1} when there is no current cell: the user has chosen none yet.
   CellPos currentCell() const;
+  // A cell outside the sheet leaves no current cell.
   void moveCurrentCell(int row, int column);
   // The in-place editor is open.
   bool isEditing() const { return state() == EditingState && openEditor_; }
@@ -78,6 +79,7 @@ class SheetView : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool holdsFocus(const QWidget* widget) const;
@@ -89,6 +91,7 @@ class SheetView : public QTableView {
   SheetModel& model_;
   QPointer<QWidget> openEditor_;
   QPersistentModelIndex editedIndex_;
+  bool takingFocus_ = false;  // in focusInEvent, where the table view would choose a cell by itself
   int unitWidth_ = 18;
   int rowHeight_ = 20;
   QColor currentColour_{0x80, 0x80, 0x80};

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,6 +27,24 @@ QMessageBox::Icon toQtIcon(MessageIcon icon) {
     case MessageIcon::Warning: return QMessageBox::Warning;
   }
   return QMessageBox::NoIcon;
+}
+
+// A window manager draws the title beside its frame buttons and cuts what
+// does not fit ("信…" over "保存成功！"): a box is at least as wide as its
+// title in a bold face, a little larger than the box's own, plus the buttons.
+void keepTitleWhole(QMessageBox& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+  } else {
+    font.setPixelSize(font.pixelSize() * 5 / 4);
+  }
+  const int wanted = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + ShellDialogs::kFrameButtonsWidth;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
 }
 
 }  // namespace
@@ -58,6 +78,8 @@ Answer ShellDialogs::showMessage(const std::string& title, const std::string& te
                                                                     {QMessageBox::No, TextId::ButtonNo}};
   for (const auto& [button, caption] : captions)
     if (QAbstractButton* shown = box.button(button)) shown->setText(toQt(tr(caption)));
+  keepTitleWhole(box);
+  ++messagesShown_;
   const PlainPointer pointer(*this);
   switch (box.exec()) {
     case QMessageBox::Ok: return Answer::Ok;
@@ -115,6 +137,7 @@ void ShellDialogs::offerToOpen(const std::string& title, const std::string& text
   QPushButton* open = box.addButton(toQt(tr(TextId::ButtonOpen)), QMessageBox::AcceptRole);
   box.setEscapeButton(box.addButton(toQt(tr(TextId::ButtonClose)), QMessageBox::RejectRole));
   box.setDefaultButton(open);
+  keepTitleWhole(box);
   {
     const PlainPointer pointer(*this);
     box.exec();
@@ -123,22 +146,24 @@ void ShellDialogs::offerToOpen(const std::string& title, const std::string& text
 }
 
 void ShellDialogs::setBusy(bool busy) {
+  // While a box is up the steps are only counted; the box's end puts their pointers back.
   if (busy) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (boxesUp_ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
     ++busyDepth_;
   } else if (busyDepth_ > 0) {
-    QApplication::restoreOverrideCursor();
+    if (boxesUp_ == 0) QApplication::restoreOverrideCursor();
     --busyDepth_;
   }
 }
 
-ShellDialogs::PlainPointer::PlainPointer(const ShellDialogs& dialogs) : active_(dialogs.busyDepth_ > 0) {
-  // A question asked during a busy step wants the ordinary pointer.
-  if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+ShellDialogs::PlainPointer::PlainPointer(ShellDialogs& dialogs) : dialogs_(dialogs) {
+  if (dialogs_.boxesUp_++ > 0) return;
+  for (int i = 0; i < dialogs_.busyDepth_; ++i) QApplication::restoreOverrideCursor();
 }
 
 ShellDialogs::PlainPointer::~PlainPointer() {
-  if (active_) QApplication::restoreOverrideCursor();
+  if (--dialogs_.boxesUp_ > 0) return;
+  for (int i = 0; i < dialogs_.busyDepth_; ++i) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 }  // namespace vlq::ui

@@ -18,6 +18,10 @@ namespace vlq::ui {
 
 class ShellDialogs {
  public:
+  // Room a window manager's title bar takes beside the title: the window's
+  // icon, the minimise, maximise and close buttons, and the frame's padding.
+  static constexpr int kFrameButtonsWidth = 120;
+
   // `language` tells the texts of the buttons when a dialog opens.
   ShellDialogs(QWidget& owner, std::function<Language()> language);
 
@@ -35,18 +39,21 @@ class ShellDialogs {
 
   // The wait pointer during a busy step, nested.
   void setBusy(bool busy);
+  // How many message boxes have been shown so far.
+  int messagesShown() const { return messagesShown_; }
 
  private:
-  // The ordinary pointer while a modal box is up, even in a busy step.
+  // No wait pointer while a box waits for the user, even in a busy step: the
+  // busy step's pointers are lifted while it is up and come back after it.
   class PlainPointer {
    public:
-    explicit PlainPointer(const ShellDialogs& dialogs);
+    explicit PlainPointer(ShellDialogs& dialogs);
     ~PlainPointer();
     PlainPointer(const PlainPointer&) = delete;
     PlainPointer& operator=(const PlainPointer&) = delete;
 
    private:
-    bool active_;
+    ShellDialogs& dialogs_;
   };
 
   std::string tr(TextId id) const { return std::string(translate(id, language_())); }
@@ -57,6 +64,8 @@ class ShellDialogs {
   std::function<Language()> language_;
   FileChooser fileChooser_;
   int busyDepth_ = 0;
+  int boxesUp_ = 0;  // boxes waiting for the user, one inside another
+  int messagesShown_ = 0;
 };
 
 }  // namespace vlq::ui

@@ -72,13 +72,17 @@ bool ToolbarStrip::eventFilter(QObject* watched, QEvent* event) {
     if (watched == intervalBox_) emit autosaveHovered(0);
     if (watched == caption_) emit autosaveHovered(1);
   } else if (event->type() == QEvent::FocusIn && watched == intervalBox_) {
-    // Focus that comes back after a message box or from another window is
-    // not the user's: the text the box was judged on stays.
+    // Only a click or Tab is the user entering the box. Focus that comes back
+    // from a menu, a shortcut, a message box or another window is not: the
+    // text (and the autosave it started) stays.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) emit intervalFocused();
+    if (reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+      emit intervalFocused();
   }
   return QObject::eventFilter(watched, event);
 }
+
+void ToolbarStrip::selectRefusedInterval() { intervalBox_->selectAll(); }
 
 void ToolbarStrip::showLanguage(const Workbench& b) {
   QFont font = uiFont(toQt(b.tr(TextId::UiFace)));

@@ -35,11 +35,14 @@ class ToolbarStrip : public QObject {
   void show(const Workbench& bench);
   // The autosave caption in the language, and the row's places that follow it.
   void showLanguage(const Workbench& bench);
+  // The text of the interval box was refused with a message: it is selected,
+  // so that the next digit typed replaces it.
+  void selectRefusedInterval();
 
  signals:
   void clicked(int button);
   void intervalEdited(const QString& text);
-  // The user put the focus into the interval box (a click, Tab or a shortcut).
+  // The user put the focus into the interval box (a click or Tab).
   void intervalFocused();
   // The mouse moved over the interval box (0) or its caption (1).
   void autosaveHovered(int control);

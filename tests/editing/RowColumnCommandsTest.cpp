@@ -10,8 +10,14 @@
 #include <vector>
 
 #include "app/Recalculation.h"
+#include "document/DocumentCommands.h"
+#include "document/NextPhaseCommands.h"
+#include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
+#include "fakes/TempFolder.h"
 #include "fakes/TestBench.h"
+#include "help/Example.h"
+#include "help/ExampleGenerator.h"
 #include "roof/Overview.h"
 
 namespace vlq {
@@ -303,6 +309,54 @@ TEST(RowColumnCommands, DeleteClosesTheCorrelationsWindowEvenWhenRefused) {
   EXPECT_TRUE(f.bench.overview.open);
   deleteRow(f.bench);
   EXPECT_FALSE(f.bench.overview.open);
+}
+
+// A document that replaces another starts with no cell chosen: a row or
+// column command refuses, as with no cell, until the user chooses one.
+TEST(RowColumnCommands, ANewDocumentHasNoCellToActOn) {
+  test::TempFolder folder;
+  const std::string saved = folder.file("saved.vlq");
+  {
+    Filled source;
+    ASSERT_TRUE(WriteProjectFile(source.bench, saved));
+  }
+  struct Case {
+    const char* name;
+    std::function<void(Filled&)> replace;
+  };
+  const Case cases[] = {
+      {"New", [](Filled& f) { NewDocument(f.bench); }},
+      {"Open", [&](Filled& f) { ASSERT_TRUE(openDocumentAt(f.bench, saved)); }},
+      {"Example", [](Filled& f) { Generate(f.bench, seededDraw(7)); }},
+      {"Next phase", [](Filled& f) { makeNextPhase(f.bench); }},
+  };
+  const Command commands[] = {clearRow, clearColumn, deleteRow, deleteColumn};
+  const char* refusals[] = {"The row is forbidden to be cleared!", "The column is forbidden to be cleared!",
+                            "The row is forbidden to be deleted!", "The column is forbidden to be deleted!"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Filled f;
+    f.at(kDirectionRow, techColumn(1));  // chosen in the old document
+    f.bench.setCellPositionText("0/21");
+    f.shell.answers = {Answer::Ok};  // the next phase goes on without the requirements that do not fit
+    c.replace(f);
+    EXPECT_EQ(f.bench.currentCell, CellPos{});
+    EXPECT_EQ(f.bench.cellPositionText(), "");
+    for (int k = 0; k < 4; ++k) {
+      const DocumentState before = stateOf(f.bench);
+      f.shell.messages.clear();
+      commands[k](f.bench);
+      ASSERT_EQ(f.shell.messages.size(), 1u);
+      EXPECT_EQ(f.shell.messages[0].text, refusals[k]);
+      EXPECT_EQ(stateOf(f.bench), before);
+    }
+    // Once chosen, the cell is acted on again.
+    f.at(kDirectionRow, techColumn(1));
+    f.sheet.setText(kDirectionRow, techColumn(1), "+");
+    f.shell.messages.clear();
+    clearRow(f.bench);
+    EXPECT_EQ(f.sheet.text(kDirectionRow, techColumn(1)), "");
+  }
 }
 
 TEST(RowColumnCommands, UndoingEverythingGivesBackTheStartingDocument) {

@@ -6,10 +6,12 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
@@ -168,6 +170,60 @@ class EditingTest : public QObject {
         QTest::qWait(300);
         w.grab().save(qEnvironmentVariable("VLQ_SHOTS") + "/label-26.png");
       }
+    }
+  }
+
+  // After start and New no cell is current: the row command refuses as with
+  // no cell; the first key that moves chooses the first input cell.
+  void noCellIsCurrentUntilTheUserChoosesOne() {
+    MainWindow& w = start();
+    test::MessageBoxAnswerer answerer({}, QMessageBox::No);
+    ui::SheetView& view = w.sheetView();
+    for (const Command replace : {Command::Example, Command::New}) {
+      // The focus alone, as the window gives it, chooses nothing.
+      QApplication::setActiveWindow(&w);
+      QTRY_VERIFY(w.isActiveWindow());
+      view.setFocus(Qt::ActiveWindowFocusReason);
+      QCOMPARE(view.currentCell(), CellPos{});
+      QCOMPARE(w.workbench().currentCell, CellPos{});
+      // A typed character has no cell to go into.
+      QTest::keyClicks(&view, "a");
+      QVERIFY(!view.isEditing());
+      QCOMPARE(view.currentCell(), CellPos{});
+
+      typeAt(8, 0, "n");
+      QCOMPARE(text(8, 0), std::string("n"));
+      view.setFocus();
+      view.moveCurrentCell(-1, -1);  // no choice: as after start
+      QCOMPARE(w.workbench().currentCell, CellPos{});
+      answerer.texts.clear();
+      w.run(Command::ClearRow);
+      QTRY_COMPARE(answerer.texts, QStringList{"The row is forbidden to be cleared!"});
+      QCOMPARE(text(8, 0), std::string("n"));
+
+      // Chosen by a click, the cell is what the command acts on; then a new
+      // document forgets it.
+      view.moveCurrentCell(8, 0);
+      w.run(replace);  // the save question answered No
+      QCOMPARE(view.currentCell(), CellPos{});
+      QCOMPARE(w.workbench().currentCell, CellPos{});
+      QApplication::setActiveWindow(&w);
+      view.setFocus(Qt::ActiveWindowFocusReason);
+      QCOMPARE(view.currentCell(), CellPos{});
+      answerer.texts.clear();
+      w.run(Command::DeleteColumn);
+      QTRY_COMPARE(answerer.texts, QStringList{"The column is forbidden to be deleted!"});
+
+      // The keyboard chooses: an arrow or Tab lands on the first customer requirement.
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Tab, Qt::Key_Right}) {
+        view.moveCurrentCell(-1, -1);
+        QTest::keyClick(&view, key);
+        QCOMPARE(view.currentCell(), (CellPos{7, 0}));
+        QCOMPARE(w.workbench().currentCell, (CellPos{7, 0}));
+      }
+      QTest::keyClick(&view, Qt::Key_Right);
+      QCOMPARE(view.currentCell(), (CellPos{7, 18}));
+      view.moveCurrentCell(-1, -1);
     }
   }
 

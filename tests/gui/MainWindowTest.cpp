@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "analysis/ChartGeometry.h"
 #include "fakes/FakeShell.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/SheetTyping.h"
 #include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
@@ -253,6 +255,81 @@ class MainWindowTest : public QObject {
     QApplication::processEvents();
     QVERIFY(w.correlationsWindow() == nullptr);
     QVERIFY(!w.workbench().overview.open);
+  }
+
+  // Only a click or Tab into the autosave box empties it; focus that comes
+  // back from a menu opened from the keyboard, or from a box, leaves it and
+  // the autosave running.
+  void autosaveBoxKeepsItsTextWhenFocusComesBackFromTheKeyboard_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Alt+E, Esc") << "alt+e esc esc";
+    QTest::newRow("Alt, Esc") << "alt esc";
+    QTest::newRow("Alt+F, S") << "alt+f s";
+    QTest::newRow("Alt+F, Esc, Esc") << "alt+f esc esc";
+  }
+  void autosaveBoxKeepsItsTextWhenFocusComesBackFromTheKeyboard() {
+    QFETCH(QString, keys);
+    MainWindow& w = start({{"Lan", "EN"}});
+    // Save on an untitled document asks for a file; the user cancels.
+    w.setFileChooser([](Shell::FileMode, const std::string&) { return std::optional<std::string>(); });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit& box = w.autosaveBox();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QVERIFY(box.hasFocus());
+    QTest::keyClicks(&box, "5");
+    QCOMPARE(w.workbench().autosavePeriodMs(), 5 * 60000);
+
+    for (const QString& key : keys.split(' ')) {
+      // Each key goes where the keyboard's focus is now: the box, the menu bar or an open menu.
+      QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : QApplication::focusWidget();
+      QVERIFY(target);
+      if (key == "alt") {
+        QTest::keyPress(target, Qt::Key_Alt, Qt::NoModifier);
+        QTest::keyRelease(target, Qt::Key_Alt, Qt::AltModifier);
+      } else if (key.startsWith("alt+")) {
+        QTest::keyClick(target, key.back().toLatin1(), Qt::AltModifier);
+      } else if (key == "esc") {
+        QTest::keyClick(target, Qt::Key_Escape);
+      } else {
+        QTest::keyClick(target, key.front().toLatin1());
+      }
+      QApplication::processEvents();
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(box.hasFocus());
+    QCOMPARE(box.text(), QString("5"));
+    QCOMPARE(w.workbench().autosavePeriodMs(), 5 * 60000);
+
+    // Tab out and back in is the user entering the box.
+    QTest::keyClick(&box, Qt::Key_Tab);
+    QVERIFY(!box.hasFocus());
+    box.setFocus(Qt::BacktabFocusReason);
+    QCOMPARE(box.text(), QString());
+    QCOMPARE(w.workbench().autosavePeriodMs(), 0);
+  }
+
+  // After the error box the refused text is selected: the next digit replaces it.
+  void refusedIntervalIsSelectedForTheNextDigit() {
+    MainWindow& w = start({{"Lan", "EN"}});
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    test::MessageBoxAnswerer answerer({}, QMessageBox::Ok);
+    QLineEdit& box = w.autosaveBox();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::keyClicks(&box, "16");
+    QTRY_COMPARE(answerer.texts, QStringList{"Please input a number: '[1-15]'"});
+    QApplication::setActiveWindow(&w);
+    QTRY_VERIFY(box.hasFocus());
+    QCOMPARE(box.selectedText(), QString("16"));
+    QTest::keyClicks(&box, "1");
+    QCOMPARE(box.text(), QString("1"));
+    QCOMPARE(w.workbench().autosavePeriodMs(), 60000);
+    QTest::qWait(50);
+    QCOMPARE(answerer.texts.size(), 1);
   }
 
   void cleanup() { window_.reset(); }
