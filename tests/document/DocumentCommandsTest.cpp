@@ -597,6 +597,7 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
       EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
       EXPECT_EQ(e.shell.messages[0].buttons, MessageButtons::YesNoCancel);
       EXPECT_EQ(readMemo(a), c.memoSaved ? "typed for a" : "memo of a");
+      EXPECT_EQ(readMemo(other), "");
       if (!c.memoSaved) EXPECT_EQ(ReadBytes(a), fileBefore);
       // The memo went in alone: the document section still holds the file's own requirement.
       EXPECT_EQ(parseProject(ReadBytes(a))[projectKeyIndex("C1")], "first");
