@@ -1,14 +1,24 @@
 // The program's arguments: the exports run as a separate process without a
-// display, and opening a project named at start-up.
+// display (their failures, paths and refusals), and opening a project named at
+// start-up.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "sheet/InputRules.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
 
@@ -25,21 +35,49 @@ struct Outcome {
   QString err;
 };
 
-// The program run with `arguments` and no display at all.
-Outcome runProgram(const QStringList& arguments, const QString& folder) {
+// The program, or a shell script that runs it as "$V", with no display at all.
+Outcome runProgram(const QStringList& arguments, const QString& folder, const QString& script = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("V", QStringLiteral(VLQ_PROGRAM));
   environment.remove("DISPLAY");
   environment.remove("WAYLAND_DISPLAY");
   environment.remove("QT_QPA_PLATFORM");
-  environment.insert("XDG_RUNTIME_DIR", folder);  // else Qt warns that it is unset
+  // Unset, Qt has a note to print about it: the program keeps it off standard error.
+  environment.remove("XDG_RUNTIME_DIR");
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
-  process.start(QStringLiteral(VLQ_PROGRAM), arguments);
+  if (script.isEmpty()) {
+    process.start(QStringLiteral(VLQ_PROGRAM), arguments);
+  } else {
+    process.start(QStringLiteral("sh"), QStringList{"-c", script, "sh"} + arguments);
+  }
   if (!process.waitForFinished(60000)) return {};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
 }
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+// The sample with the value of `key` replaced.
+QByteArray sampleWith(const QString& key, const QString& value) {
+  QString text = QString::fromLatin1(fileBytes(kSample));  // byte for byte; only ASCII changes
+  const QRegularExpression line("(\\r\\n" + key + "=)[^\\r]*");
+  if (!text.contains(line)) return {};
+  text.replace(line, "\\1" + value);
+  return text.toLatin1();
+}
+
+const QStringList kExports{"--export-pdf", "--export-csv", "--next-phase"};
 
 }  // namespace
 
@@ -122,15 +160,21 @@ class CommandLineTest : public QObject {
     QTest::newRow("unknown language") << QStringList{"--lang", "fr", "--export-csv", "a.csv", kSample} << 1
                                       << "Unknown language (en or cn): fr";
     QTest::newRow("missing project") << QStringList{"--export-pdf", "a.pdf", "missing.vlq"} << 2
-                                     << "Failed to open! %1/missing.vlq";
+                                     << "cannot read missing.vlq: No such file or directory";
+    QTest::newRow("next phase of a missing project") << QStringList{"--next-phase", "a.vlq", "missing.vlq"} << 2
+                                                     << "cannot read missing.vlq: No such file or directory";
+    QTest::newRow("a folder as the project") << QStringList{"--export-csv", "a.csv", "."} << 2
+                                             << "cannot read .: Is a directory";
     QTest::newRow("not a project") << QStringList{"--export-csv", "a.csv", "plain.txt"} << 2
-                                   << "Failed to open! %1/plain.txt This file is not a project file.";
+                                   << "cannot read plain.txt: This file is not a project file.";
     QTest::newRow("Chinese message") << QStringList{"--lang", "cn", "--export-csv", "a.csv", "missing.vlq"} << 2
-                                     << "打开失败！ %1/missing.vlq";
+                                     << "无法读取 missing.vlq: No such file or directory";
     QTest::newRow("PDF not writable") << QStringList{"--export-pdf", "no/such/folder.pdf", kSample} << 3
-                                      << "Failed to write the report! no/such/folder.pdf";
+                                      << "cannot write no/such/folder.pdf: No such file or directory";
     QTest::newRow("CSV not writable") << QStringList{"--export-csv", ".", kSample} << 3
-                                      << "Failed to export the table! .";
+                                      << "cannot write .: Is a directory";
+    QTest::newRow("Chinese output message") << QStringList{"--lang", "cn", "--export-csv", ".", kSample} << 3
+                                            << "无法写入 .: Is a directory";
   }
   void failuresEndWithOneLineAndTheirCode() {
     QFETCH(QStringList, arguments);
@@ -160,6 +204,178 @@ class CommandLineTest : public QObject {
       QVERIFY2(help.out.contains(part), part);
     const Outcome chinese = runProgram({"--lang", "cn", "--help"}, folder.path());
     QVERIFY(chinese.out.contains(QStringLiteral("导出语言：en 或 cn。")));
+    // --help lists --help-all: the same help with Qt's own options, and no window even where a display is.
+    QVERIFY(help.out.contains("--help-all"));
+    QVERIFY(ui::runsWithoutWindow({"velquor", "--help-all"}));
+    const Outcome all = runProgram({"--help-all"}, folder.path());
+    QCOMPARE(all.exitCode, 0);
+    QCOMPARE(all.err, QString());
+    for (const char* part : {"--export-pdf <OUT.pdf>", "--next-phase <OUT.vlq>", "-platform"})
+      QVERIFY2(all.out.contains(part), part);
+  }
+
+  // Every export, onto every kind of output that must not be replaced or
+  // cannot be written: one line, its exit code, and nothing changed.
+  void outputsThatCannotBeWrittenChangeNothing_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString same = "The output is the project's own file and would replace it: ";
+    for (const QString& option : kExports) {
+      const auto row = [&](const char* name) -> QTestData& {
+        return QTest::addRow("%s %s", qPrintable(option), name) << option;
+      };
+      row("the project by its name") << "p.vlq" << 1 << same + "p.vlq";
+      row("the project as ./") << "./p.vlq" << 1 << same + "./p.vlq";
+      row("a symbolic link to the project") << "link.vlq" << 1 << same + "link.vlq";
+      row("a hard link to the project") << "hard.vlq" << 1 << same + "hard.vlq";
+      row("a named pipe") << "pipe" << 3 << "cannot write pipe: Not a regular file";
+      row("a folder") << "folder" << 3 << "cannot write folder: Is a directory";
+      row("a missing folder") << "none/out" << 3 << "cannot write none/out: No such file or directory";
+      // The disk fills up half-way (a file size limit): the old file stays as it was.
+      row("an old file, the disk full") << "old" << 3 << "cannot write old: File too large";
+    }
+  }
+  void outputsThatCannotBeWrittenChangeNothing() {
+    QFETCH(QString, option);
+    QFETCH(QString, out);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QByteArray project = fileBytes(kSample);
+    writeFile(folder.filePath("p.vlq"), project);
+    QVERIFY(QFile::link("p.vlq", folder.filePath("link.vlq")));
+    QCOMPARE(::link(QFile::encodeName(folder.filePath("p.vlq")).constData(),
+                    QFile::encodeName(folder.filePath("hard.vlq")).constData()), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
+    writeFile(folder.filePath("old"), "old");
+    const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                               QDir::NoDotAndDotDot);
+
+    const Outcome o = out == "old" ? runProgram({option, out, "p.vlq"}, folder.path(),
+                                                "ulimit -f 1; trap '' XFSZ; exec \"$V\" \"$@\"")
+                                   : runProgram({option, out, "p.vlq"}, folder.path());
+    QCOMPARE(o.exitCode, exitCode);
+    QCOMPARE(o.err, "velquor: " + message + "\n");
+    QCOMPARE(o.out, QString());
+    QCOMPARE(fileBytes(folder.filePath("p.vlq")), project);
+    QCOMPARE(fileBytes(folder.filePath("old")), QByteArray("old"));
+    QVERIFY(QFileInfo(folder.filePath("link.vlq")).isSymLink());
+    QVERIFY(QFileInfo(folder.filePath("folder")).isDir());
+    struct stat pipe {};
+    QVERIFY(::stat(QFile::encodeName(folder.filePath("pipe")).constData(), &pipe) == 0 && S_ISFIFO(pipe.st_mode));
+    // No fragment and no temporary file left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             entries);
+  }
+
+  // A value outside its rule refuses every export as the next phase refuses
+  // it: the file, the cell by its captions and the rule, and no output.
+  void inputsThatBreakARuleRefuseEveryExport_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("rule");
+    QTest::newRow("importance 0") << "CI2" << "0" << "en" << "Importance, customer requirement 2:"
+                                  << int(Rule::Importance);
+    QTest::newRow("importance 11") << "CI2" << "11" << "en" << "Importance, customer requirement 2:"
+                                   << int(Rule::Importance);
+    QTest::newRow("sales point 1.4") << "SP5" << "1.4" << "en" << "Sales point, customer requirement 5:"
+                                     << int(Rule::SalesPoint);
+    QTest::newRow("rating 6") << "CCB1" << "6" << "en" << "Competitor B, customer requirement 1:" << int(Rule::Rating);
+    QTest::newRow("relationship 2") << "C3T4" << "2" << "en" << "Technical requirement 4, customer requirement 3:"
+                                    << int(Rule::Relationship);
+    QTest::newRow("target text") << "CT1" << "high" << "en" << "Customer targets, customer requirement 1:"
+                                 << int(Rule::Rating);
+    QTest::newRow("design target text") << "IT2" << "x" << "en" << "Design targets, technical requirement 2:"
+                                        << int(Rule::Rating);
+    QTest::newRow("sales point 1.4, Chinese") << "SP5" << "1.4" << "cn" << "销售点，客户需求 5："
+                                              << int(Rule::SalesPoint);
+  }
+  void inputsThatBreakARuleRefuseEveryExport() {
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, lang);
+    QFETCH(QString, cell);
+    QFETCH(int, rule);
+    QTemporaryDir folder;
+    const QByteArray bad = sampleWith(key, value);
+    QVERIFY(!bad.isEmpty());
+    writeFile(folder.filePath("bad.vlq"), bad);
+    writeFile(folder.filePath("old"), "old");
+    const Language language = lang == "cn" ? Language::Chinese : Language::English;
+    const QString ruleText = QString::fromUtf8(translate(ruleMessage(Rule(rule)), language)).simplified();
+    for (const QString& option : kExports) {
+      for (const char* out : {"old", "new"}) {
+        const Outcome o = runProgram({"--lang", lang, option, out, "bad.vlq"}, folder.path());
+        QCOMPARE(o.exitCode, 1);
+        QCOMPARE(o.err, "velquor: " + folder.filePath("bad.vlq") + " " + cell + " " + ruleText + "\n");
+        QCOMPARE(o.out, QString());
+      }
+      QCOMPARE(fileBytes(folder.filePath("old")), QByteArray("old"));
+      QVERIFY(!QFile::exists(folder.filePath("new")));
+    }
+  }
+
+  // File names are the system's bytes: one that is not valid UTF-8 is found,
+  // and the outputs get exactly the names given.
+  void namesThatAreNotUtf8AreKept() {
+    QTemporaryDir folder;
+    const QByteArray name("\xff\xfe-\xe9.vlq");
+    const QByteArray path = QFile::encodeName(folder.path()) + "/" + name;
+    {
+      const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+      QVERIFY(fd >= 0);
+      const QByteArray project = fileBytes(kSample);
+      QCOMPARE(::write(fd, project.constData(), project.size()), project.size());
+      ::close(fd);
+    }
+    const Outcome o = runProgram({}, folder.path(),
+                                 "n=$(printf '\\377\\376-\\351.vlq'); \"$V\" --export-csv \"$n.csv\" \"$n\" && "
+                                 "\"$V\" --export-pdf \"$n.pdf\" \"$n\" && \"$V\" --next-phase \"next-$n\" \"$n\"");
+    QCOMPARE(o.err, QString());
+    QCOMPARE(o.exitCode, 0);
+    for (const QByteArray& made : {path + ".csv", path + ".pdf", QFile::encodeName(folder.path()) + "/next-" + name}) {
+      struct stat info {};
+      QVERIFY2(::stat(made.constData(), &info) == 0 && info.st_size > 0, made.toHex().constData());
+    }
+    // No other name was written (Qt's own listing leaves such names out).
+    const std::filesystem::path listed(QFile::encodeName(folder.path()).toStdString());
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(listed), std::filesystem::directory_iterator()), 4);
+
+    // The window opens it too.
+    QByteArray program("velquor"), given = path;
+    char* argv[] = {program.data(), given.data()};
+    const ui::StartRequest request = ui::handleCommandLine(ui::argumentsOf(2, argv));
+    QVERIFY(!request.finished);
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    w.show();
+    ui::openAtStartUp(w, request.openPath);
+    QTRY_COMPARE(QByteArray::fromStdString(w.workbench().currentPath), path);
+    QCOMPARE(w.workbench().sheet.text(7, 0), std::string("Hot coffee"));
+  }
+
+  // A save killed half-way left its temporary file beside a project: opening
+  // the project removes it, and a file of a save still running stays.
+  void aStaleTemporaryBesideTheProjectGoesWhenItIsOpened() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("project"));
+    writeFile(folder.filePath("project/p.vlq"), fileBytes(kSample));
+    for (const char* name : {"project/.vlq-save-AbC123", "project/.vlq-save-Run456"})
+      writeFile(folder.filePath(name), "x");
+    QFile stale(folder.filePath("project/.vlq-save-AbC123"));
+    QVERIFY(stale.open(QIODevice::ReadWrite));
+    QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    stale.close();
+    const Outcome o = runProgram({"--export-csv", "out.csv", "project/p.vlq"}, folder.path());
+    QCOMPARE(o.exitCode, 0);
+    QCOMPARE(QDir(folder.filePath("project")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".vlq-save-Run456", "p.vlq"}));
   }
 
   void aProjectNamedAtStartUpIsOpenedInTheWindow() {
