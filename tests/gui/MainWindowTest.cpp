@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -330,6 +331,64 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.workbench().autosavePeriodMs(), 60000);
     QTest::qWait(50);
     QCOMPARE(answerer.texts.size(), 1);
+  }
+
+  // A box that waits for the user during a busy step shows no wait pointer:
+  // the busy step's pointers are lifted while it is up, boxes inside boxes
+  // included, and come back after it.
+  void noWaitPointerWhileABoxWaits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("message") << "message";
+    QTest::newRow("input") << "input";
+    QTest::newRow("file") << "file";
+  }
+  void noWaitPointerWhileABoxWaits() {
+    QFETCH(QString, box);
+    MainWindow& w = start({{"Lan", "EN"}});
+    w.show();
+    const auto pointer = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1; };
+    const auto ask = [&w, box] {
+      if (box == "message") {
+        w.showMessage("t", "x", MessageIcon::Information, MessageButtons::Ok);
+      } else if (box == "input") {
+        w.askText("x", "");
+      } else {
+        w.askFile(Shell::FileMode::Open, "");
+      }
+    };
+    std::vector<int> seen;
+    int level = 0;
+    std::function<void()> answer;
+    answer = [&] {
+      QWidget* up = QApplication::activeModalWidget();
+      if (!up) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      seen.push_back(pointer());
+      if (++level == 1) {
+        // A busy step under the box, and a second box over it.
+        w.setBusy(true);
+        seen.push_back(pointer());
+        QTimer::singleShot(10, answer);
+        w.showMessage("t", "inner", MessageIcon::Information, MessageButtons::Ok);
+        seen.push_back(pointer());
+        w.setBusy(false);
+      }
+      static_cast<QDialog*>(up)->reject();
+    };
+    w.setBusy(true);
+    w.setBusy(true);
+    QCOMPARE(pointer(), int(Qt::WaitCursor));
+    QTimer::singleShot(10, answer);
+    ask();
+    // Under the first box, during the busy step, under the inner box, after the inner box.
+    QCOMPARE(seen, (std::vector<int>{-1, -1, -1, -1}));
+    QCOMPARE(pointer(), int(Qt::WaitCursor));
+    w.setBusy(false);
+    QCOMPARE(pointer(), int(Qt::WaitCursor));
+    w.setBusy(false);
+    QCOMPARE(pointer(), -1);
   }
 
   void cleanup() { window_.reset(); }

@@ -3,6 +3,7 @@
 // VLQ_SHOTS to a folder to keep a picture of the screen in each language.
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include "app/Clock.h"
@@ -75,6 +77,48 @@ class WindowManagerTest : public QObject {
     settle();
     QCOMPARE(w.centralWidget()->mapToGlobal(QPoint(0, 0)), client);
     QCOMPARE(w.frameGeometry(), frame);
+  }
+
+  void shortBoxesShowTheirWholeTitle_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("text");
+    const std::pair<const char*, TextId> texts[] = {
+        {"saved", TextId::SavedSuccessfully}, {"snapshot failed", TextId::SnapshotFailed}, {"memo saved", TextId::MemoSaved}};
+    for (const char* language : {"EN", "CN"}) {
+      for (const auto& [name, text] : texts) QTest::addRow("%s %s", language, name) << language << static_cast<int>(text);
+    }
+  }
+  // The frame's title bar holds the box's title beside openbox's buttons:
+  // the box is as wide as its title in a bold, larger face plus the buttons.
+  void shortBoxesShowTheirWholeTitle() {
+    QFETCH(QString, language);
+    QFETCH(int, text);
+    settings_.values = {{"Lan", language.toStdString()}};
+    MainWindow w(settings_, Clock::system().tick());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
+    int boxWidth = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = nullptr;
+      QTRY_VERIFY_WITH_TIMEOUT((box = QApplication::activeModalWidget()) && box->isVisible(), 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(box->frameGeometry() != box->geometry(), 10000);
+      settle();
+      boxWidth = box->width();
+      QFont font = box->font();
+      font.setBold(true);
+      titleWidth = QFontMetrics(font).horizontalAdvance(box->windowTitle());
+      if (qEnvironmentVariableIsSet("VLQ_SHOTS")) {
+        const QString name = QString(QTest::currentDataTag()).replace(' ', '-');
+        w.screen()->grabWindow(0).save(qEnvironmentVariable("VLQ_SHOTS") + "/box-" + name + ".png");
+      }
+      static_cast<QDialog*>(box)->accept();
+    });
+    w.workbench().message(static_cast<TextId>(text), MessageIcon::Information);
+    QVERIFY(boxWidth > 0);
+    // Room for the title and openbox's icon, minimise, maximise and close buttons.
+    QVERIFY2(boxWidth >= titleWidth + 100,
+             qPrintable(QString("box %1 px wide, title %2 px").arg(boxWidth).arg(titleWidth)));
   }
 };
 
