@@ -2,8 +2,10 @@
 // poppler's tools as a reader of the file would see it.
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
@@ -13,6 +15,8 @@
 #include "document/DocumentCommands.h"
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "sheet/InputRules.h"
+#include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/ReportCommands.h"
 #include "ui/ReportWriter.h"
@@ -42,6 +46,47 @@ QList<qsizetype> positions(const QString& text, const QStringList& words, qsizet
   for (const QString& w : words) found << text.indexOf(w, from);
   return found;
 }
+
+// Clicks the button named `choice` on each message box that comes up, and
+// remembers the box's text and its buttons.
+class BoxButtonClicker : public QObject {
+ public:
+  explicit BoxButtonClicker(QString choice) : choice_(std::move(choice)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      texts << box->text();
+      buttons.clear();
+      QAbstractButton* chosen = nullptr;
+      for (QAbstractButton* button : box->buttons()) {
+        buttons << button->text();
+        if (button->text() == choice_) chosen = button;
+      }
+      if (chosen) {
+        chosen->click();
+      } else {
+        box->reject();
+      }
+    });
+    timer_.start(10);
+  }
+  QStringList texts;
+  QStringList buttons;
+
+ private:
+  QString choice_;
+  QTimer timer_;
+};
+
+// Stands in for the desktop's viewer.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+
+ public:
+  QList<QUrl> urls;
+};
 
 }  // namespace
 
@@ -141,6 +186,7 @@ class ReportTest : public QObject {
 
     std::vector<std::pair<Shell::FileMode, std::string>> asked;
     QString answer;
+    test::MessageBoxAnswerer answerer;  // closes the boxes that offer to open what was written
     w.setFileChooser([&](Shell::FileMode mode, const std::string& preset) -> std::optional<std::string> {
       asked.emplace_back(mode, preset);
       return answer.toStdString();
@@ -195,7 +241,142 @@ class ReportTest : public QObject {
     QTRY_COMPARE(answerer.texts.size(), 1);
     QVERIFY2(answerer.texts[0].contains("Failed to write the report!"), qPrintable(answerer.texts[0]));
     QVERIFY(answerer.texts[0].contains(target));
+    QVERIFY2(answerer.texts[0].contains("No such file or directory"), qPrintable(answerer.texts[0]));
     QVERIFY(!QFile::exists(target));
+  }
+
+  // After Report and Export CSV the status bar names the file, and a box
+  // offers to open it in the desktop's viewer or to close.
+  void aWrittenExportIsNamedAndOfferedToOpen_data() {
+    QTest::addColumn<QString>("lan");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("report") << "EN" << int(Command::Report) << "out.pdf" << "Report written: "
+                            << QStringList{"Open", "Close"};
+    QTest::newRow("table") << "EN" << int(Command::ExportCsv) << "out.csv" << "Table written: "
+                           << QStringList{"Open", "Close"};
+    QTest::newRow("report, Chinese") << "CN" << int(Command::Report) << "out.pdf" << "报告已写入："
+                                     << QStringList{"打开", "关闭"};
+    QTest::newRow("table, Chinese") << "CN" << int(Command::ExportCsv) << "out.csv" << "表格已写入："
+                                    << QStringList{"打开", "关闭"};
+  }
+  void aWrittenExportIsNamedAndOfferedToOpen() {
+    QFETCH(QString, lan);
+    QFETCH(int, command);
+    QFETCH(QString, file);
+    QFETCH(QString, written);
+    QFETCH(QStringList, buttons);
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", lan.toStdString()}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    const QString target = folder.filePath(file);
+    w.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(target.toStdString()); });
+    UrlCatcher viewer;
+    QDesktopServices::setUrlHandler("file", &viewer, "open");
+    for (const QString& choice : buttons) {
+      QFile::remove(target);
+      BoxButtonClicker clicker(choice);
+      w.menus().action(Command(command))->trigger();
+      QVERIFY(QFile::exists(target));
+      QCOMPARE(clicker.texts, QStringList{written + "\n" + target});
+      QCOMPARE(clicker.buttons, buttons);
+      QCOMPARE(w.statusPane(2).text(), written + target);
+    }
+    QDesktopServices::unsetUrlHandler("file");
+    // Open showed the file, Close nothing.
+    QCOMPARE(viewer.urls, QList<QUrl>{QUrl::fromLocalFile(target)});
+  }
+
+  // Onto the open project's own file, by whatever name, Report and Export CSV
+  // write nothing and say why.
+  void theOpenProjectIsNeverReplacedByItsExport() {
+    QTemporaryDir folder;
+    const QString project = folder.filePath("p.vlq");
+    QVERIFY(QFile::copy(kSample, project));
+    QVERIFY(QFile::link("p.vlq", folder.filePath("link.vlq")));
+    const QByteArray bytes = [&] {
+      QFile f(project);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), project.toStdString()));
+    QString answer;
+    w.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(answer.toStdString()); });
+    test::MessageBoxAnswerer answerer;
+    for (Command c : {Command::Report, Command::ExportCsv}) {
+      for (const QString& name : {project, folder.filePath("./p.vlq"), folder.filePath("link.vlq")}) {
+        answer = name;
+        answerer.texts.clear();
+        w.menus().action(c)->trigger();
+        QCOMPARE(answerer.texts, QStringList{"The output is the project's own file and would replace it: \n" + name});
+        QFile f(project);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+      }
+    }
+  }
+
+  // Report, Print and Export CSV write nothing from a value that breaks its
+  // rule: the rule's box names the cell, and no file or print dialog opens.
+  void exportsRefuseInputsThatBreakARule() {
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    int fileDialogs = 0;
+    w.setFileChooser([&](Shell::FileMode, const std::string&) {
+      ++fileDialogs;
+      return std::optional(folder.filePath("out").toStdString());
+    });
+    int otherDialogs = 0;  // a print dialog, which must not come up
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog && !qobject_cast<QMessageBox*>(dialog)) {
+        ++otherDialogs;
+        dialog->reject();
+      }
+    });
+    closer.start(10);
+    test::MessageBoxAnswerer answerer;
+    using namespace region;
+    struct Case {
+      int row, column;
+      const char* value;
+      const char* cell;
+      Rule rule;
+    };
+    const Case cases[] = {
+        {customerRow(2), kImportanceColumn, "0", "Importance, customer requirement 2", Rule::Importance},
+        {customerRow(2), kImportanceColumn, "11", "Importance, customer requirement 2", Rule::Importance},
+        {customerRow(5), kSalesPointColumn, "1.4", "Sales point, customer requirement 5", Rule::SalesPoint},
+        {customerRow(1), ratingColumn(2), "6", "Competitor B, customer requirement 1", Rule::Rating},
+        {customerRow(3), techColumn(4), "2", "Technical requirement 4, customer requirement 3", Rule::Relationship},
+        {customerRow(1), ratingColumn(4), "high", "Customer targets, customer requirement 1", Rule::Rating},
+    };
+    Sheet& sheet = w.workbench().sheet;
+    for (const Case& c : cases) {
+      const std::string before = sheet.text(c.row, c.column);
+      sheet.setText(c.row, c.column, c.value);
+      for (Command command : {Command::Report, Command::Print, Command::ExportCsv}) {
+        answerer.texts.clear();
+        w.menus().action(command)->trigger();
+        QCOMPARE(answerer.texts, QStringList{QString(c.cell) + ":\n" +
+                                             QString::fromUtf8(translate(ruleMessage(c.rule), Language::English))});
+      }
+      QCOMPARE(sheet.text(c.row, c.column), std::string(c.value));  // the value typed stays for the user to mend
+      sheet.setText(c.row, c.column, before);
+    }
+    QCOMPARE(fileDialogs, 0);
+    QCOMPARE(otherDialogs, 0);
+    QVERIFY(QDir(folder.path()).isEmpty());
   }
 };
 
