@@ -371,6 +371,14 @@ enum class Language { Chinese, English };
   X(FeedbackPercent, "%)", "%)")                                                                   \
   X(FeedbackFailed, "Failed! Please check your network.", "发送失败! 请检查网络连接。")          \
   X(FeedbackSucceeded, "Succeeded! Thanks for your feedback.", "发送成功! 谢谢反馈。")           \
+  X(MailConnectionRefused, "The server refused the connection.", "服务器拒绝了连接。")            \
+  X(MailTimedOut, "The server did not answer in time.", "服务器没有及时应答。")                  \
+  X(MailConnectionClosed, "The server closed the connection.", "服务器关闭了连接。")              \
+  X(MailLoginRefused, "The server refused the account or password.", "服务器拒绝了账号或密码。")  \
+  X(MailCertificateNotTrusted, "The server's certificate is not trusted.", "服务器的证书不受信任。") \
+  X(MailStartTlsNotOffered, "The server does not offer encryption (STARTTLS).",                  \
+    "服务器不提供加密（STARTTLS）。")                                                              \
+  X(MailRecipientRefused, "The server refused the feedback mailbox.", "服务器拒绝了反馈邮箱。")  \
   X(FeedbackMailboxLabel, "用户邮箱：", "用户邮箱：")                                          \
   X(FeedbackNotSetUp,                                                                              \
     "Feedback mail is not set up.\nPlease fill in these keys in section [Feedback] of the settings file\n%1:\n%2", \

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 #include "app/Workbench.h"
 #include "help/MailMessage.h"
@@ -39,6 +40,24 @@ std::string FeedbackMailer::notSetUpText(const MailSettingsReading& reading, Lan
   replaceMarker(text, "%2", keys);
   if (reading.cleartextRefused) text += "\n" + std::string(translate(TextId::FeedbackCleartext, language));
   return text;
+}
+
+std::string FeedbackMailer::failureText(const SendResult& result) const {
+  static constexpr std::pair<SendResult::Failure, TextId> kPlainWords[] = {
+      {SendResult::ConnectionRefused, TextId::MailConnectionRefused},
+      {SendResult::TimedOut, TextId::MailTimedOut},
+      {SendResult::ConnectionClosed, TextId::MailConnectionClosed},
+      {SendResult::LoginRefused, TextId::MailLoginRefused},
+      {SendResult::CertificateNotTrusted, TextId::MailCertificateNotTrusted},
+      {SendResult::StartTlsNotOffered, TextId::MailStartTlsNotOffered},
+      {SendResult::RecipientRefused, TextId::MailRecipientRefused},
+  };
+  // The plain words first; the server's reply or libcurl's own text after
+  // them, for whoever looks after the mail server.
+  for (const auto& [failure, text] : kPlainWords) {
+    if (failure == result.failure) return tr(text) + (result.reason.empty() ? "" : " " + result.reason);
+  }
+  return result.reason;
 }
 
 std::string FeedbackMailer::sendingText(int percent) const {
@@ -128,7 +147,7 @@ void FeedbackMailer::onFinished(int serial, const SendResult& result) {
     case SendResult::Failed:
     case SendResult::CleartextRefused: {
       const std::string reason =
-          result.outcome == SendResult::CleartextRefused ? tr(TextId::FeedbackCleartext) : result.reason;
+          result.outcome == SendResult::CleartextRefused ? tr(TextId::FeedbackCleartext) : failureText(result);
       shell_.showMessage(tr(TextId::TitleMessage), tr(TextId::FeedbackFailed) + (reason.empty() ? "" : "\n" + reason),
                          MessageIcon::Stop, MessageButtons::Ok);
       view_.setStatusText("");

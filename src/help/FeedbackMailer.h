@@ -55,6 +55,8 @@ class FeedbackMailer {
  private:
   std::string tr(TextId id) const { return std::string(translate(id, language_())); }
   std::string sendingText(int percent) const;
+  // Why a send failed, in plain words of the language where there are some.
+  std::string failureText(const SendResult& result) const;
   void onSending(int serial);
   void onProgress(int serial, int percent);
   void onFinished(int serial, const SendResult& result);

@@ -17,6 +17,8 @@ struct Transfer {
   int lastPercent = -1;
   bool sendingReported = false;
   std::string lastRefusal;  // the server's last reply that refused something (4xx or 5xx)
+  std::string lastCommand;     // the verb of the last command sent ("MAIL", "RCPT", ...)
+  std::string refusedCommand;  // the verb of the command that `lastRefusal` answered
   const MailSender::Events* events = nullptr;
   const std::atomic<bool>* cancelled = nullptr;
 };
@@ -45,9 +47,16 @@ int watchDialogue(CURL*, curl_infotype type, char* bytes, std::size_t size, void
     if (const std::size_t lastBreak = line.find_last_of("\r\n"); lastBreak != std::string_view::npos)
       line.remove_prefix(lastBreak + 1);
     // Kept past the QUIT that follows a refusal, whose "221" says nothing.
-    if (isErrorReply(line)) t.lastRefusal = std::string(line);
+    if (isErrorReply(line)) {
+      t.lastRefusal = std::string(line);
+      t.refusedCommand = t.lastCommand;
+    }
   } else if (type == CURLINFO_HEADER_OUT) {
-    // What goes out carries the login too: only the start of a command is looked at, nothing is kept.
+    // What goes out carries the login too: only the verbs of the commands are
+    // looked at, and only known ones are kept.
+    for (const char* verb : {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA", "QUIT"}) {
+      if (text.starts_with(verb)) t.lastCommand = verb;
+    }
     if (!t.sendingReported && text.starts_with("MAIL FROM:")) {
       t.sendingReported = true;
       if (t.events->sending) t.events->sending();
@@ -69,6 +78,29 @@ std::string withoutPassword(std::string text, const std::string& password) {
 }
 
 }  // namespace
+
+SendResult::Failure mailFailureOf(int curlCode, std::string_view refusedCommand) {
+  using F = SendResult::Failure;
+  switch (curlCode) {
+    case CURLE_COULDNT_CONNECT: return F::ConnectionRefused;
+    case CURLE_OPERATION_TIMEDOUT: return F::TimedOut;
+    case CURLE_LOGIN_DENIED: return F::LoginRefused;
+    case CURLE_PEER_FAILED_VERIFICATION: return F::CertificateNotTrusted;
+    case CURLE_USE_SSL_FAILED: return F::StartTlsNotOffered;
+    default: break;
+  }
+  if (refusedCommand == "AUTH") return F::LoginRefused;
+  if (refusedCommand == "RCPT") return F::RecipientRefused;
+  if (!refusedCommand.empty()) return F::Other;  // the server's reply says why
+  switch (curlCode) {
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_WEIRD_SERVER_REPLY:
+      return F::ConnectionClosed;
+    default: return F::Other;
+  }
+}
 
 MailSender::MailSender(MailSettings settings, std::string data, Events events)
     : settings_(std::move(settings)), data_(std::move(data)), events_(std::move(events)) {
@@ -96,13 +128,13 @@ void MailSender::run() {
 SendResult MailSender::transfer() {
   if (settings_.security == MailSecurity::None && !mayLogInUnencrypted(settings_.host))
     return {SendResult::CleartextRefused, {}};
-  if (!curl_) return {SendResult::Failed, loadError_};
+  if (!curl_) return {SendResult::Failed, SendResult::Other, loadError_};
   const CurlLibrary& curl = *curl_;
   auto* multi = static_cast<CURLM*>(multi_);
   CURL* easy = curl.easy_init();
   if (!multi || !easy) {
     if (easy) curl.easy_cleanup(easy);
-    return {SendResult::Failed, curl.easy_strerror(CURLE_FAILED_INIT)};
+    return {SendResult::Failed, SendResult::Other, curl.easy_strerror(CURLE_FAILED_INIT)};
   }
 
   Transfer t;
@@ -165,15 +197,17 @@ SendResult MailSender::transfer() {
 
   if (done && code == CURLE_OK) return {SendResult::Sent, {}};
   if (cancelled_) return {SendResult::Cancelled, {}};
+  if (!done) code = CURLE_FAILED_INIT;
   std::string reason;
   if (!t.lastRefusal.empty()) {
     reason = t.lastRefusal;
   } else if (error[0] != '\0') {
     reason = error;
   } else {
-    reason = curl.easy_strerror(done ? code : CURLE_FAILED_INIT);
+    reason = curl.easy_strerror(code);
   }
-  return {SendResult::Failed, withoutPassword(std::move(reason), settings_.password)};
+  const std::string_view refused = t.lastRefusal.empty() ? std::string_view() : std::string_view(t.refusedCommand);
+  return {SendResult::Failed, mailFailureOf(code, refused), withoutPassword(std::move(reason), settings_.password)};
 }
 
 }  // namespace vlq

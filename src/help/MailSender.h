@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "help/MailSettings.h"
@@ -18,13 +19,30 @@ struct CurlLibrary;
 struct SendResult {
   enum Outcome {
     Sent,
-    Failed,            // `reason` says why: the server's reply or libcurl's message
+    Failed,            // `failure` names it; `reason` says it: the server's reply or libcurl's message
     Cancelled,
     CleartextRefused,  // the password would have crossed the network unencrypted; nothing was sent
   };
+  // The failures a user can be told of in plain words; Other has only `reason`.
+  enum Failure {
+    Other,
+    ConnectionRefused,      // nothing listens at the server's address and port
+    TimedOut,               // no connection, or no answer, within the time allowed
+    ConnectionClosed,       // the server ended the connection without a reply that says why
+    LoginRefused,           // the account or password
+    CertificateNotTrusted,  // the server's certificate is not signed by a trusted authority
+    StartTlsNotOffered,     // encryption was required and the server does not offer it
+    RecipientRefused,       // the mailbox the feedback goes to
+  };
   Outcome outcome = Failed;
+  Failure failure = Other;
   std::string reason;
 };
+
+// The failure that libcurl's result `curlCode` stands for. `refusedCommand`
+// is the SMTP command the server refused ("RCPT", "AUTH", ...), empty when
+// the server refused none.
+SendResult::Failure mailFailureOf(int curlCode, std::string_view refusedCommand);
 
 class MailSender {
  public:

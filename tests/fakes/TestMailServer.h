@@ -82,7 +82,7 @@ inline std::vector<std::string> lines(const std::string& text) {
 }  // namespace mailserver
 
 struct MailServerOptions {
-  std::string mode = "starttls";  // "starttls", "plain" (no STARTTLS at all) or "drop-data"
+  std::string mode = "starttls";  // "starttls", "plain" (no STARTTLS at all), "drop-data" or "drop-connect"
   double dataDelay = 0;           // seconds the server waits before accepting a message
   std::string refuseRecipient;    // answered with 550
   bool echoPassword = false;      // a failed login's reply repeats the password

@@ -34,7 +34,8 @@ def parse_args():
     # starttls: STARTTLS offered and required before AUTH.
     # plain: no STARTTLS at all; AUTH over the plain connection.
     # drop-data: as starttls, but the connection is cut after the first line of DATA.
-    p.add_argument("--mode", default="starttls", choices=["starttls", "plain", "drop-data"])
+    # drop-connect: every connection is cut at once, before the greeting.
+    p.add_argument("--mode", default="starttls", choices=["starttls", "plain", "drop-data", "drop-connect"])
     p.add_argument("--data-delay", type=float, default=0.0, help="seconds before the reply to the message")
     p.add_argument("--refuse-rcpt", default="", help="a recipient answered with 550")
     p.add_argument("--echo-password", action="store_true", help="a failed login's reply repeats the password")
@@ -126,6 +127,10 @@ class TestSMTP(SMTP):
     def connection_made(self, transport):
         # Called again for the TLS layer after STARTTLS.
         record("starttls" if self._tls_protocol else "connect")
+        if args.mode == "drop-connect":
+            record("dropped")
+            transport.close()
+            return
         super().connection_made(transport)
 
     async def smtp_DATA(self, arg):

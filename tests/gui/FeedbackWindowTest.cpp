@@ -185,8 +185,9 @@ class FeedbackWindowTest : public QObject {
     };
     const Case cases[] = {
         {"wrong password", Command::Chinese, true, "信息：", "发送失败! 请检查网络连接。",
-         "535 5.7.8 Authentication credentials invalid"},
-        {"never answers", Command::English, false, "Message:", "Failed! Please check your network.", "timed out"},
+         "服务器拒绝了账号或密码。 535 5.7.8 Authentication credentials invalid"},
+        {"never answers", Command::English, false, "Message:", "Failed! Please check your network.",
+         "The server did not answer in time. Operation timed out"},
     };
     TestMailServer server;
     QVERIFY2(server.port() > 0, server.error().c_str());

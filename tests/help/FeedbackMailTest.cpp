@@ -5,6 +5,7 @@
 
 #include "help/FeedbackMailer.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -209,19 +210,28 @@ TEST_F(FeedbackMail, AnUnencryptedLoginIsAllowedOnlyToThisComputer) {
 }
 
 // Every way a send can fail ends in the failure box with a reason on its
-// second line, an empty status text, Send usable again, and nothing delivered.
+// second line, in plain words where they exist, the server's reply or
+// libcurl's own text after them; an empty status text, Send usable again,
+// and nothing delivered.
 TEST_F(FeedbackMail, EveryFailureEndsInTheFailureBox) {
   test::SilentServer silent;
   TestMailServer plain(test::MailServerOptions().withMode("plain"));
   TestMailServer dropping(test::MailServerOptions().withMode("drop-data"));
+  TestMailServer hangingUp(test::MailServerOptions().withMode("drop-connect"));
   TestMailServer refusing(test::MailServerOptions().refusing(TestMailServer::kMailbox));
   TestMailServer echoing(test::MailServerOptions().echoingPassword());
-  for (const TestMailServer* s : {&plain, &dropping, &refusing, &echoing}) ASSERT_GT(s->port(), 0) << s->error();
+  for (const TestMailServer* s : {&plain, &dropping, &hangingUp, &refusing, &echoing})
+    ASSERT_GT(s->port(), 0) << s->error();
+  // A certificate of its own, which did not sign the server's.
+  const test::mailserver::Certificate stranger;
+  ASSERT_TRUE(stranger.made);
 
   struct Case {
     const char* name;
     MailSettings settings;
-    std::string reasonPart;
+    std::string english;  // the plain words
+    std::string chinese;
+    std::string reasonPart;  // from the server's reply or libcurl's text
     const TestMailServer* server;
   };
   MailSettings nothingListening = server.settings();
@@ -234,40 +244,86 @@ TEST_F(FeedbackMail, EveryFailureEndsInTheFailureBox) {
   neverAnswers.totalTimeout = 600ms;
   MailSettings echoed = echoing.settings();
   echoed.password = "guessed-password";
+  MailSettings untrusted = server.settings();
+  untrusted.caFile = stranger.cert;
   const Case cases[] = {
-      {"nothing listening", nothingListening, "onnect", nullptr},
-      {"wrong password", wrongPassword, "535 5.7.8 Authentication credentials invalid", &server},
-      {"no STARTTLS offered", plain.settings(), "STARTTLS", &plain},
-      {"dropped during DATA", dropping.settings(), "", &dropping},
-      {"recipient refused", refusing.settings(), "550 5.1.1 No such user here", &refusing},
-      {"never answers", neverAnswers, "timed out", nullptr},
-      {"reply repeats the password", echoed, "535 5.7.8 Wrong password ********", &echoing},
+      {"nothing listening", nothingListening, "The server refused the connection.", "服务器拒绝了连接。", "onnect",
+       nullptr},
+      {"wrong password", wrongPassword, "The server refused the account or password.", "服务器拒绝了账号或密码。",
+       "535 5.7.8 Authentication credentials invalid", &server},
+      {"no STARTTLS offered", plain.settings(), "The server does not offer encryption (STARTTLS).",
+       "服务器不提供加密（STARTTLS）。", "STARTTLS", &plain},
+      {"dropped during DATA", dropping.settings(), "The server closed the connection.", "服务器关闭了连接。", "",
+       &dropping},
+      {"dropped before the greeting", hangingUp.settings(), "The server closed the connection.", "服务器关闭了连接。",
+       "", &hangingUp},
+      {"recipient refused", refusing.settings(), "The server refused the feedback mailbox.", "服务器拒绝了反馈邮箱。",
+       "550 5.1.1 No such user here", &refusing},
+      {"never answers", neverAnswers, "The server did not answer in time.", "服务器没有及时应答。", "timed out",
+       nullptr},
+      {"reply repeats the password", echoed, "The server refused the account or password.",
+       "服务器拒绝了账号或密码。", "535 5.7.8 Wrong password ********", &echoing},
+      {"certificate not trusted", untrusted, "The server's certificate is not trusted.", "服务器的证书不受信任。",
+       "certificate", &server},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    Form form(c.settings);
-    form.send({"s", "d", "a@x"});
-    const test::ShownMessage& box = form.onlyMessage();
-    EXPECT_EQ(box.title, "Message:");
-    EXPECT_EQ(box.icon, MessageIcon::Stop);
-    const std::string first = "Failed! Please check your network.\n";
-    ASSERT_TRUE(box.text.starts_with(first)) << box.text;
-    const std::string reason = box.text.substr(first.size());
-    EXPECT_FALSE(reason.empty());
-    EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
-    EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << reason;
-    EXPECT_EQ(reason.find(c.settings.password), std::string::npos) << reason;
-    EXPECT_EQ(form.view.statuses.back(), "");
-    EXPECT_TRUE(form.view.sendEnabled);
-    EXPECT_EQ(std::count(form.view.progress.begin(), form.view.progress.end(), 100), 0);
-    if (c.server) {
-      EXPECT_TRUE(c.server->received().empty());
+    for (const Language language : {Language::English, Language::Chinese}) {
+      SCOPED_TRACE(std::string(c.name) + (language == Language::English ? " (English)" : " (Chinese)"));
+      Form form(c.settings, language);
+      form.send({"s", "d", "a@x"});
+      const test::ShownMessage& box = form.onlyMessage();
+      EXPECT_EQ(box.title, language == Language::English ? "Message:" : "信息：");
+      EXPECT_EQ(box.icon, MessageIcon::Stop);
+      const std::string first =
+          language == Language::English ? "Failed! Please check your network.\n" : "发送失败! 请检查网络连接。\n";
+      ASSERT_TRUE(box.text.starts_with(first)) << box.text;
+      const std::string reason = box.text.substr(first.size());
+      const std::string& words = language == Language::English ? c.english : c.chinese;
+      ASSERT_TRUE(reason.starts_with(words + " ")) << reason;
+      const std::string detail = reason.substr(words.size() + 1);
+      EXPECT_FALSE(detail.empty());
+      EXPECT_EQ(reason.find('\n'), std::string::npos) << reason;
+      EXPECT_NE(detail.find(c.reasonPart), std::string::npos) << reason;
+      EXPECT_EQ(reason.find(c.settings.password), std::string::npos) << reason;
+      EXPECT_EQ(form.view.statuses.back(), "");
+      EXPECT_TRUE(form.view.sendEnabled);
+      EXPECT_EQ(std::count(form.view.progress.begin(), form.view.progress.end(), 100), 0);
+      if (c.server) {
+        EXPECT_TRUE(c.server->received().empty());
+      }
     }
   }
-  // The password never went over the connection that STARTTLS could not secure.
+  // The password never went over the connection that STARTTLS could not
+  // secure, nor to the server whose certificate was not trusted.
   EXPECT_FALSE(contains(plain.events(), "auth"));
+  EXPECT_FALSE(contains(server.events(), "ok=1"));
   EXPECT_TRUE(contains(dropping.events(), "dropped"));
+  EXPECT_TRUE(contains(hangingUp.events(), "dropped"));
   EXPECT_TRUE(server.received().empty());
+}
+
+// libcurl's results that the servers above do not produce, and how a refused
+// command decides between them.
+TEST(MailFailure, LibcurlResultsHavePlainNames) {
+  struct Case {
+    CURLcode code;
+    const char* refused;
+    SendResult::Failure failure;
+  };
+  const Case cases[] = {
+      {CURLE_GOT_NOTHING, "", SendResult::ConnectionClosed},
+      {CURLE_RECV_ERROR, "", SendResult::ConnectionClosed},
+      {CURLE_SEND_ERROR, "", SendResult::ConnectionClosed},
+      {CURLE_SEND_ERROR, "RCPT", SendResult::RecipientRefused},
+      {CURLE_SEND_ERROR, "MAIL", SendResult::Other},  // the server's reply says why
+      {CURLE_LOGIN_DENIED, "AUTH", SendResult::LoginRefused},
+      {CURLE_COULDNT_CONNECT, "", SendResult::ConnectionRefused},
+      {CURLE_OPERATION_TIMEDOUT, "", SendResult::TimedOut},
+      {CURLE_PEER_FAILED_VERIFICATION, "", SendResult::CertificateNotTrusted},
+      {CURLE_USE_SSL_FAILED, "", SendResult::StartTlsNotOffered},
+      {CURLE_COULDNT_RESOLVE_HOST, "", SendResult::Other},
+  };
+  for (const Case& c : cases) EXPECT_EQ(mailFailureOf(c.code, c.refused), c.failure) << c.code << " " << c.refused;
 }
 
 TEST_F(FeedbackMail, TheFailureBoxSpeaksChineseToo) {
@@ -276,7 +332,8 @@ TEST_F(FeedbackMail, TheFailureBoxSpeaksChineseToo) {
   Form form(settings, Language::Chinese);
   form.send({"s", "d", "a@x"});
   EXPECT_EQ(form.onlyMessage().title, "信息：");
-  EXPECT_EQ(form.onlyMessage().text, "发送失败! 请检查网络连接。\n535 5.7.8 Authentication credentials invalid");
+  EXPECT_EQ(form.onlyMessage().text,
+            "发送失败! 请检查网络连接。\n服务器拒绝了账号或密码。 535 5.7.8 Authentication credentials invalid");
 }
 
 TEST_F(FeedbackMail, CancellingStopsAHungSendWithoutABox) {
