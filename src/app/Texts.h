@@ -236,6 +236,7 @@ enum class Language { Chinese, English };
   X(ReportCompetitorA, "Competitor A", "竞争对手A")                                               \
   X(ReportCompetitorB, "Competitor B", "竞争对手B")                                               \
   X(ReportOwnCompany, "Own company", "本公司")                                                    \
+  X(ReportPageNumber, "Page %1 of %2", "第 %1 页，共 %2 页")                                    \
   X(ReportFailed, "Failed to write the report!", "报告写入失败！")                               \
   X(ExportFailed, "Failed to export the table!", "表格导出失败！")                               \
   /* command line */                                                                                \

@@ -21,10 +21,12 @@
 #include "document/Memo.h"
 #include "report/ReportContent.h"
 #include "roof/RoofGeometry.h"
+#include "sheet/Colour.h"
 #include "sheet/Regions.h"
 #include "ui/EvaluationChart.h"
 #include "ui/Fonts.h"
 #include "ui/QtConvert.h"
+#include "ui/RoofCanvas.h"
 
 namespace vlq::ui {
 
@@ -68,15 +70,27 @@ QFont reportFont(const QString& face) {
   return font;
 }
 
+// Text wrapped at word boundaries, and inside a word that is wider than its
+// box, so that no text runs past its column or is cut.
+QTextOption wrapped(Qt::Alignment alignment) {
+  QTextOption option(alignment);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return option;
+}
+
 // The pages as a column of blocks: each block asks for its height, and a
-// block that does not fit on what is left of the page starts a new one.
+// block that does not fit on what is left of the page starts a new one. A
+// heading waits for the block after it and goes onto the page where that
+// block begins. Every page ends with its number, "Page 2 of 5".
 class ReportPage {
  public:
-  ReportPage(QPainter& painter, QPagedPaintDevice& device, const QString& face)
-      : painter_(painter), device_(device), face_(face) {
+  // `pageCount` is the number of pages the report has, 0 while it is being counted.
+  ReportPage(QPainter& painter, QPagedPaintDevice& device, const QString& face, const QString& pageNumber,
+             int pageCount)
+      : painter_(painter), device_(device), face_(face), pageNumber_(pageNumber), pageCount_(pageCount) {
     const QRectF paper = device.pageLayout().paintRect(QPageLayout::Point);
     width_ = paper.width();
-    height_ = paper.height();
+    height_ = paper.height() - kFooterHeight;
     const double scale = device.logicalDpiX() / kPointsPerInch;
     painter_.scale(scale, scale);
   }
@@ -87,6 +101,7 @@ class ReportPage {
   double top() const { return y_; }
   double roomLeft() const { return height_ - y_; }
   void advance(double height) { y_ += height; }
+  int pages() const { return page_; }
 
   QFont font(double size, bool bold = false) const {
     QFont f = reportFont(face_);
@@ -96,47 +111,68 @@ class ReportPage {
   }
 
   void newPage() {
+    endPage();
     device_.newPage();
+    ++page_;
     y_ = 0;
   }
-  void ensureRoom(double height) {
-    if (y_ > 0 && y_ + height > height_) newPage();
+  // The last page's number; call once, after the last block.
+  void endPage() {
+    painter_.save();
+    painter_.setFont(font(kBodySize - 1));
+    painter_.setPen(QColor(0x50, 0x50, 0x50));
+    const QString number = QString(pageNumber_).replace("%1", QString::number(page_))
+                               .replace("%2", QString::number(std::max(pageCount_, page_)));
+    painter_.drawText(QRectF(0, height_, width_, kFooterHeight), Qt::AlignHCenter | Qt::AlignBottom, number);
+    painter_.restore();
+  }
+
+  // Makes room for a block of `height` together with the headings waiting for
+  // it, then draws those headings: the block follows at top().
+  void reserve(double height) {
+    double waiting = 0;
+    for (const Waiting& w : waiting_)
+      waiting += (y_ > 0 ? w.gapBefore : 0) + measure(w.text, w.size, w.bold) + w.gapAfter;
+    if (y_ > 0 && y_ + waiting + height > height_) newPage();
+    std::vector<Waiting> lead;
+    lead.swap(waiting_);
+    for (const Waiting& w : lead) {
+      if (y_ > 0) y_ += w.gapBefore;
+      draw(w.text, w.size, w.bold, w.gapAfter);
+    }
   }
 
   // A text block over the full width, wrapped at word boundaries.
   void paragraph(const QString& text, double size, bool bold = false, double gapAfter = kRowGap) {
-    painter_.setFont(font(size, bold));
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width_, 1e6), text, option);
-    ensureRoom(bounds.height());
-    painter_.setPen(Qt::black);
-    painter_.drawText(QRectF(0, y_, width_, bounds.height()), text, option);
-    y_ += bounds.height() + gapAfter;
+    reserve(measure(text, size, bold));
+    draw(text, size, bold, gapAfter);
+  }
+  // A paragraph that stays on the page of the block after it.
+  void lead(const QString& text, double size, bool bold = false, double gapAfter = kRowGap) {
+    waiting_.push_back({text, size, bold, 0, gapAfter});
+  }
+  void heading(const QString& text) {
+    waiting_.push_back({text, kHeadingSize, true, kHeadingSize * 0.6, kRowGap * 2});
   }
 
-  // A heading stays on the page of the first `keepWith` points that follow it.
-  void heading(const QString& text, double keepWith = kBodySize * 5) {
-    ensureRoom(kHeadingSize * 2.5 + keepWith);
-    y_ += kHeadingSize * 0.6;
-    paragraph(text, kHeadingSize, true, kRowGap * 2);
-  }
-
-  // Rows of cells; `shares` divide the width among the columns. The header
-  // row is repeated at the top of every page the table runs onto.
+  // Rows of cells; `shares` divide the width among the columns. A cell's text
+  // wraps and its row grows to hold it. The header row goes with the first row,
+  // and is repeated at the top of every page the table runs onto.
   void table(const QStringList& header, const std::vector<QStringList>& rows, const std::vector<double>& shares,
              const std::vector<Qt::Alignment>& aligns) {
     double total = 0;
     for (double s : shares) total += s;
     std::vector<double> widths;
     for (double s : shares) widths.push_back(width_ * s / total);
+    const auto alignment = [&](int c) {
+      return (c < static_cast<int>(aligns.size()) ? aligns[c] : Qt::AlignLeft) | Qt::AlignVCenter;
+    };
     const auto rowHeight = [&](const QStringList& cells, bool bold) {
       painter_.setFont(font(kBodySize, bold));
       double h = kBodySize * 2.2;  // room for a CJK line, so every row is as high
       for (int c = 0; c < cells.size(); ++c) {
-        const QRectF r = painter_.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6),
-                                               Qt::TextWordWrap | Qt::AlignLeft, cells[c]);
-        h = std::max(h, r.height() + 4);
+        const QRectF r = painter_.boundingRect(QRectF(0, 0, widths[c] - 4, 1e6), cells[c], wrapped(alignment(c)));
+        h = std::max(h, r.height() + 6);
       }
       return h;
     };
@@ -148,15 +184,13 @@ class ReportPage {
       painter_.drawLine(QPointF(0, y_ + h), QPointF(width_, y_ + h));
       painter_.setPen(Qt::black);
       for (int c = 0; c < cells.size(); ++c) {
-        const Qt::Alignment a = (c < static_cast<int>(aligns.size()) ? aligns[c] : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter_.drawText(QRectF(x + 2, y_ + 2, widths[c] - 4, h - 4), static_cast<int>(a) | Qt::TextWordWrap,
-                          cells[c]);
+        painter_.drawText(QRectF(x + 2, y_ + 2, widths[c] - 4, h - 4), cells[c], wrapped(alignment(c)));
         x += widths[c];
       }
       y_ += h;
     };
     const double headerHeight = rowHeight(header, true);
-    ensureRoom(headerHeight * 2);
+    reserve(headerHeight + (rows.empty() ? 0 : rowHeight(rows.front(), false)));
     drawRow(header, true, headerHeight);
     for (const QStringList& row : rows) {
       const double h = rowHeight(row, false);
@@ -170,12 +204,37 @@ class ReportPage {
   }
 
  private:
+  static constexpr double kFooterHeight = kBodySize * 2.5;
+
+  struct Waiting {
+    QString text;
+    double size;
+    bool bold;
+    double gapBefore;
+    double gapAfter;
+  };
+
+  double measure(const QString& text, double size, bool bold) {
+    painter_.setFont(font(size, bold));
+    return painter_.boundingRect(QRectF(0, 0, width_, 1e6), text, wrapped(Qt::AlignLeft | Qt::AlignTop)).height();
+  }
+  void draw(const QString& text, double size, bool bold, double gapAfter) {
+    const double h = measure(text, size, bold);
+    painter_.setPen(Qt::black);
+    painter_.drawText(QRectF(0, y_, width_, h), text, wrapped(Qt::AlignLeft | Qt::AlignTop));
+    y_ += h + gapAfter;
+  }
+
   QPainter& painter_;
   QPagedPaintDevice& device_;
   QString face_;
+  QString pageNumber_;
+  int pageCount_ = 0;
+  int page_ = 1;
   double width_ = 0;
   double height_ = 0;
   double y_ = 0;
+  std::vector<Waiting> waiting_;
 };
 
 // ---- The House of Quality, drawn as the window shows it ----------------------
@@ -190,10 +249,6 @@ constexpr double kHouseHeight = kRoofHeight + Sheet::kRows * kRowHeight;
 constexpr int kCellPixelSize = 13;
 constexpr int kLabelPixelSize = 12;
 
-QColor markFill(CorrelationState state) {
-  return state == CorrelationState::Positive ? QColor(0x00, 0x00, 0x80) : QColor(0xC0, 0x60, 0x00);
-}
-
 void drawRoof(QPainter& p, const Workbench& bench) {
   const RoofGeometry geometry(static_cast<int>(kUnit));
   p.save();
@@ -207,7 +262,7 @@ void drawRoof(QPainter& p, const Workbench& bench) {
     const CorrelationState state = bench.roof.GetState(m);
     if (state == CorrelationState::None) continue;
     const Rect r = geometry.markRect(m);
-    p.fillRect(QRectF(r.left, r.top, r.width, r.height), markFill(state));
+    p.fillRect(QRectF(r.left, r.top, r.width, r.height), correlationMarkColour(state));
   }
   p.restore();
 }
@@ -285,8 +340,51 @@ void drawLabels(QPainter& p, const Workbench& bench, const QFont& font) {
   drawLabel(p, bench.labels[31], evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
 }
 
+// One line under the house that says what its colours mean: the roof's marks
+// and the relationships, each drawn as the house draws it.
+constexpr double kLegendHeight = kBodySize * 2.6;
+
+void drawLegend(ReportPage& page, const Workbench& bench, double top) {
+  struct Entry {
+    QColor fill;
+    QString figure;  // written on a relationship's colour, as in the house
+    TextId text;
+  };
+  const Entry entries[] = {
+      {correlationMarkColour(CorrelationState::Positive), {}, TextId::OverviewPositive},
+      {correlationMarkColour(CorrelationState::Negative), {}, TextId::OverviewNegative},
+      {toQColor(colour::kRed), "9", TextId::CapStrong},
+      {toQColor(colour::kBlue), "3", TextId::CapModerate},
+      {toQColor(colour::kDarkGrey), "1", TextId::CapWeak},
+  };
+  QPainter& p = page.painter();
+  p.save();
+  const QFont font = page.font(kBodySize);
+  QFont figureFont = page.font(kBodySize - 2, true);
+  const QFontMetricsF metrics(font, p.device());
+  const double swatch = kBodySize * 1.3;
+  double x = 0;
+  const double middle = top + kLegendHeight / 2;
+  for (const Entry& e : entries) {
+    const QRectF box(x, middle - swatch / 2, swatch, swatch);
+    p.fillRect(box, e.fill);
+    if (!e.figure.isEmpty()) {
+      p.setFont(figureFont);
+      p.setPen(Qt::white);
+      p.drawText(box, Qt::AlignCenter, e.figure);
+    }
+    const QString caption = toQt(bench.tr(e.text)).trimmed();
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const QRectF label(x + swatch + 4, top, metrics.horizontalAdvance(caption) + 4, kLegendHeight);
+    p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, caption);
+    x = label.right() + 18;
+  }
+  p.restore();
+}
+
 void writeHouse(ReportPage& page, const Workbench& bench) {
-  const double room = page.roomLeft();
+  const double room = page.roomLeft() - kLegendHeight;
   const double scale = std::min(page.width() / kHouseWidth, room / kHouseHeight);
   QPainter& p = page.painter();
   p.save();
@@ -300,6 +398,8 @@ void writeHouse(ReportPage& page, const Workbench& bench) {
   drawLabels(p, bench, labelFont);
   p.restore();
   page.advance(kHouseHeight * scale);
+  drawLegend(page, bench, page.top());
+  page.advance(kLegendHeight);
 }
 
 // ---- The sections after the house -----------------------------------------
@@ -343,7 +443,7 @@ void writeCustomerRanking(ReportPage& page, const Workbench& bench) {
 void writeRobustness(ReportPage& page, const Workbench& bench) {
   const RobustnessSection section = robustnessSection(analyseDocument(bench), bench.language());
   page.heading(toQt(section.title));
-  page.paragraph(toQt(section.verdict), kBodySize, true);
+  page.lead(toQt(section.verdict), kBodySize, true);
   QStringList headings;
   for (const std::string& heading : section.headings) headings << toQt(heading);
   std::vector<QStringList> rows;
@@ -363,7 +463,8 @@ void writeCharts(ReportPage& page, const Workbench& bench) {
   constexpr QSize kChartSize(440, 300);
   const double gap = 20;
   const double scale = std::min(1.0, (page.width() - gap) / 2 / kChartSize.width());
-  page.heading(text(bench, TextId::ReportCharts), kChartSize.height() * scale);
+  page.heading(text(bench, TextId::ReportCharts));
+  page.reserve(kChartSize.height() * scale);
   // The chart takes one face: in Chinese the report's CJK face, which has Latin letters too.
   const QString face =
       bench.isEnglish() || reportCjkFamily().isEmpty() ? toQt(bench.tr(TextId::UiFace)) : reportCjkFamily();
@@ -387,9 +488,9 @@ void writeCorrelations(ReportPage& page, const Workbench& bench) {
   page.heading(text(bench, TextId::ReportCorrelations));
   const CorrelationLists lists = correlationLists(bench);
   const auto list = [&](TextId name, const std::vector<std::string>& pairs) {
-    page.paragraph(text(bench, name) + text(bench, TextId::OverviewOpen) + QString::number(pairs.size()) +
-                       text(bench, TextId::OverviewClose),
-                   kBodySize + 1, true);
+    page.lead(text(bench, name) + text(bench, TextId::OverviewOpen) + QString::number(pairs.size()) +
+                  text(bench, TextId::OverviewClose),
+              kBodySize + 1, true);
     if (pairs.empty()) page.paragraph(text(bench, TextId::ReportNone), kBodySize);
     for (std::size_t n = 0; n < pairs.size(); ++n) {
       page.paragraph(QString::number(n + 1) + ") " + toQt(pairs[n]), kBodySize, false, 1);
@@ -426,16 +527,36 @@ void writeTitle(ReportPage& page, const Workbench& bench) {
 
 }  // namespace
 
-bool paintReport(const Workbench& bench, QPagedPaintDevice& device) {
+namespace {
+
+// Paints every page onto `device`; the footers say "of `pageCount`". Returns
+// the number of pages, or 0 when the device cannot be painted on.
+int paintPages(const Workbench& bench, QPagedPaintDevice& device, int pageCount) {
   QPainter painter;
-  if (!painter.begin(&device)) return false;
+  if (!painter.begin(&device)) return 0;
   painter.setRenderHint(QPainter::Antialiasing);
-  ReportPage page(painter, device, toQt(bench.tr(TextId::UiFace)));
+  ReportPage page(painter, device, toQt(bench.tr(TextId::UiFace)), text(bench, TextId::ReportPageNumber), pageCount);
   writeTitle(page, bench);
   writeHouse(page, bench);
   page.newPage();
   for (const SectionWriter& write : sectionWriters()) write(page, bench);
-  return painter.end();
+  page.endPage();
+  return painter.end() ? page.pages() : 0;
+}
+
+}  // namespace
+
+bool paintReport(const Workbench& bench, QPagedPaintDevice& device) {
+  // The footers name the number of pages, which is known once they are laid
+  // out: a first pass lays them out on a scratch PDF of the same page and
+  // resolution, so that every block falls where it will fall on the device.
+  QBuffer scratch;
+  scratch.open(QIODevice::WriteOnly);
+  QPdfWriter counting(&scratch);
+  counting.setResolution(device.logicalDpiX());
+  counting.setPageLayout(device.pageLayout());
+  const int pageCount = paintPages(bench, counting, 0);
+  return paintPages(bench, device, pageCount) > 0;
 }
 
 bool writeReportPdf(const Workbench& bench, const QString& path, int* error) {

@@ -5,8 +5,7 @@
 
 namespace vlq::ui {
 
-namespace {
-QColor Fill(CorrelationState state) {
+QColor correlationMarkColour(CorrelationState state) {
   switch (state) {
     case CorrelationState::Positive: return QColor(0x00, 0x00, 0x80);
     case CorrelationState::Negative: return QColor(0xC0, 0x60, 0x00);
@@ -14,7 +13,6 @@ QColor Fill(CorrelationState state) {
   }
   return Qt::transparent;
 }
-}  // namespace
 
 CorrelationMarkWidget::CorrelationMarkWidget(int mark, QWidget* parent) : QWidget(parent), mark_(mark) {
   setCursor(Qt::CrossCursor);
@@ -31,7 +29,7 @@ void CorrelationMarkWidget::setState(CorrelationState state) {
 void CorrelationMarkWidget::paintEvent(QPaintEvent*) {
   // A mark without correlation lets the canvas and its lines show through.
   if (state_ == CorrelationState::None) return;
-  QPainter(this).fillRect(rect(), Fill(state_));
+  QPainter(this).fillRect(rect(), correlationMarkColour(state_));
 }
 
 void CorrelationMarkWidget::mousePressEvent(QMouseEvent* event) {

@@ -10,6 +10,10 @@
 
 namespace vlq::ui {
 
+// A correlation mark as the roof shows it: a block of this colour
+// (transparent without correlation). The report draws its roof and legend with it.
+QColor correlationMarkColour(CorrelationState state);
+
 class CorrelationMarkWidget : public QWidget {
   Q_OBJECT
 

@@ -12,11 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
+#include "editing/EditCycle.h"
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "sheet/InputRules.h"
-#include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/ReportCommands.h"
 #include "ui/ReportWriter.h"
@@ -45,6 +46,41 @@ QList<qsizetype> positions(const QString& text, const QStringList& words, qsizet
   QList<qsizetype> found;
   for (const QString& w : words) found << text.indexOf(w, from);
   return found;
+}
+
+int pageCount(const QString& pdf) {
+  const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(poppler("pdfinfo", {pdf}));
+  return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+QString pageText(const QString& pdf, int page) {
+  return poppler("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+// The first page (1-based) whose text holds `word`; 0 when none does.
+int pageOf(const QString& pdf, const QString& word) {
+  for (int page = 1, pages = pageCount(pdf); page <= pages; ++page)
+    if (pageText(pdf, page).contains(word)) return page;
+  return 0;
+}
+
+struct PlacedWord {
+  QString text;
+  QRectF box;
+};
+
+// The words of one page with where they stand, in reading order.
+QList<PlacedWord> placedWords(const QString& pdf, int page) {
+  const QString xml =
+      poppler("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+  static const QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  QList<PlacedWord> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(xml)) {
+    words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
 }
 
 // Clicks the button named `choice` on each message box that comes up, and
@@ -144,6 +180,109 @@ class ReportTest : public QObject {
                   customer);
     for (qsizetype n = 1; n < names.size(); ++n) QVERIFY(names[n] > names[n - 1] && names[n - 1] >= 0);
     for (const QString& word : alsoThere) QVERIFY2(text.contains(word), qPrintable(word));
+  }
+
+  void everyPageIsNumberedAndTheHouseHasALegend_data() {
+    QTest::addColumn<QString>("lan");
+    QTest::addColumn<QString>("pageNumber");
+    QTest::addColumn<QStringList>("legend");
+    QTest::newRow("English") << "EN" << "Page %1 of %2"
+                             << QStringList{"Positive correlation", "Negative correlation", "Strong relationship（9）",
+                                            "Moderate relationship（3）", "Weak relationship（1）"};
+    QTest::newRow("Chinese") << "CN" << "第 %1 页，共 %2 页"
+                             << QStringList{"正相关", "负相关", "强相关（9）", "中等相关（3）", "弱相关（1）"};
+  }
+  void everyPageIsNumberedAndTheHouseHasALegend() {
+    QFETCH(QString, lan);
+    QFETCH(QString, pageNumber);
+    QFETCH(QStringList, legend);
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", lan.toStdString()}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(ui::writeReportPdf(w.workbench(), pdf));
+    const int pages = pageCount(pdf);
+    QCOMPARE(pages, 3);
+    for (int page = 1; page <= pages; ++page) {
+      const QString number = pageNumber.arg(page).arg(pages);
+      QVERIFY2(pageText(pdf, page).contains(number), qPrintable(number));
+    }
+    // Under the house: the roof's two marks, and the relationship colours,
+    // whose captions the sheet itself shows once more.
+    const QString first = pageText(pdf, 1);
+    for (const QString& caption : legend) QVERIFY2(first.contains(caption), qPrintable(caption));
+    for (const QString& caption : legend.mid(2)) QVERIFY2(first.count(caption) == 2, qPrintable(caption));
+  }
+
+  // A long name wraps inside its own column, whole; and a heading never stays
+  // behind at the foot of a page while its first row goes on to the next,
+  // wherever the earlier sections leave off.
+  void longNamesWrapAndHeadingsStayWithTheirFirstRows() {
+    using namespace region;
+    const QString unbroken = "Supercalifragilisticexpialidociousnessofthehandleergonomicsmeasuredinnewtons";
+    QString tall = "Firstrow";
+    for (int n = 0; n < 40; ++n) tall += " the customer says it at length";
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    for (int count = 2; count <= 20; ++count) {
+      MainWindow w(settings, Clock::system().tick());
+      Workbench& b = w.workbench();
+      // Technical requirement 1, "Toprow ...", is the heaviest; 2 has the long unbroken name.
+      setItemName(b, 2, ("Toprow" + tall.mid(8)).toStdString());
+      b.sheet.setText(customerRow(1), kTextColumn, tall.toStdString());
+      b.sheet.setText(customerRow(1), kImportanceColumn, "10");
+      b.sheet.setText(customerRow(1), techColumn(1), "9");
+      b.sheet.setText(customerRow(2), kTextColumn, "Quiet");
+      b.sheet.setText(customerRow(2), kImportanceColumn, "1");
+      for (int j = 2; j <= count; ++j) {
+        setItemName(b, j + 1, j == 2 ? unbroken.toStdString() : "Tech " + std::to_string(j));
+        b.sheet.setText(customerRow(2), techColumn(j), "1");
+      }
+      Recalculate(b);
+      const QString pdf = folder.filePath(QString("report-%1.pdf").arg(count));
+      QVERIFY(ui::writeReportPdf(b, pdf));
+
+      for (const auto& [heading, firstRow] : {std::pair<QString, QString>{"Customer requirements ranked", "Firstrow"},
+                                              {"Technical requirements ranked", "Toprow"},
+                                              {"Ranking robustness", "Toprow"}}) {
+        const int page = pageOf(pdf, heading);
+        QVERIFY2(page > 0, qPrintable(heading));
+        // Its first row starts below it on the same page.
+        const QList<PlacedWord> words = placedWords(pdf, page);
+        const QStringList headingWords = heading.split(' ');
+        double below = -1;
+        for (qsizetype n = 0; n + headingWords.size() <= words.size() && below < 0; ++n) {
+          bool all = true;
+          for (qsizetype k = 0; k < headingWords.size(); ++k) all = all && words[n + k].text == headingWords[k];
+          if (all) below = words[n].box.bottom();
+        }
+        bool rowFollows = false;
+        for (const PlacedWord& word : words) rowFollows = rowFollows || (word.text == firstRow && word.box.top() > below);
+        QVERIFY2(below >= 0 && rowFollows, qPrintable(QString("%1 alone at the foot of page %2 (%3 requirements)")
+                                                          .arg(heading)
+                                                          .arg(page)
+                                                          .arg(count)));
+      }
+
+      // The unbroken name: its pieces, one under the other, left of the next column.
+      const int page = pageOf(pdf, "Technical requirements ranked");
+      const QList<PlacedWord> words = placedWords(pdf, page);
+      double nextColumn = 0;
+      for (const PlacedWord& word : words)
+        if (word.text == "Direction") nextColumn = word.box.left();
+      QVERIFY(nextColumn > 0);
+      QString whole;
+      for (qsizetype n = 0; n < words.size() && whole.size() < unbroken.size(); ++n) {
+        if (whole.isEmpty() && !words[n].text.startsWith("Supercali")) continue;
+        whole += words[n].text;
+        QVERIFY2(words[n].box.right() < nextColumn,
+                 qPrintable(QString("%1 (%2 requirements)").arg(words[n].text).arg(count)));
+      }
+      QCOMPARE(whole, unbroken);
+    }
   }
 
   void theHouseFillsTheFirstOfSeveralLandscapePages() {
