@@ -21,6 +21,7 @@
 #include "sheet/InputRules.h"
 #include "ui/CommandLine.h"
 #include "ui/MainWindow.h"
+#include "ui/QtConvert.h"
 
 using namespace vlq;
 using vlq::ui::MainWindow;
@@ -358,6 +359,28 @@ class CommandLineTest : public QObject {
     ui::openAtStartUp(w, request.openPath);
     QTRY_COMPARE(QByteArray::fromStdString(w.workbench().currentPath), path);
     QCOMPARE(w.workbench().sheet.text(7, 0), std::string("Hot coffee"));
+  }
+
+  // Any bytes come back from their QString as they were; valid UTF-8 reads as
+  // its characters, and each other byte stands alone.
+  void pathBytesSurviveTheirQString() {
+    const std::pair<QByteArray, int> cases[] = {
+        {"plain.vlq", 9},
+        {"大容量.vlq", 7},
+        {"\xff\xfe-\xe9.vlq", 8},
+        {"\xf0\x9f\x98\x80", 2},  // one character beyond the 16-bit range: a surrogate pair
+        {"\xc0\xaf", 2},            // an overlong "/"
+        {"\xed\xa0\x80", 3},        // an encoded surrogate
+        {"\xf4\x90\x80\x80", 4},    // past U+10FFFF
+        {"\xe5\xa4", 2},            // cut short
+        {"\xed\xb2\x80x", 4},        // the UTF-8 form of a stand-in surrogate is no stand-in
+    };
+    for (const auto& [bytes, length] : cases) {
+      const QString text = ui::pathToQt(bytes.toStdString());
+      QCOMPARE(text.size(), length);
+      QCOMPARE(QByteArray::fromStdString(ui::pathFromQt(text)), bytes);
+    }
+    QCOMPARE(ui::pathToQt("大容量.vlq"), QStringLiteral("大容量.vlq"));
   }
 
   // A save killed half-way left its temporary file beside a project: opening
