@@ -89,8 +89,14 @@ class NoSettings : public Settings {
   void write(const std::string&, const std::string&) override {}
 };
 
-// One line: a box's text with its line breaks as blanks.
+// One line: a box's text with its line breaks as blanks, except after the
+// full-width punctuation that Chinese writes without one.
 std::string oneLine(std::string_view text) {
+  const auto endsFullWidth = [](std::string_view line) {
+    for (std::string_view mark : {"：", "，", "。", "！"})
+      if (line.size() >= mark.size() && line.substr(line.size() - mark.size()) == mark) return true;
+    return false;
+  };
   std::string line;
   bool blank = false;
   for (char c : text) {
@@ -98,7 +104,7 @@ std::string oneLine(std::string_view text) {
       blank = !line.empty();
       continue;
     }
-    if (blank) line += ' ';
+    if (blank && !endsFullWidth(line)) line += ' ';
     blank = false;
     line += c;
   }

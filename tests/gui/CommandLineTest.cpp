@@ -313,7 +313,9 @@ class CommandLineTest : public QObject {
       for (const char* out : {"old", "new"}) {
         const Outcome o = runProgram({"--lang", lang, option, out, "bad.vlq"}, folder.path());
         QCOMPARE(o.exitCode, 1);
-        QCOMPARE(o.err, "velquor: " + folder.filePath("bad.vlq") + " " + cell + " " + ruleText + "\n");
+        // Chinese runs on after its full-width colon.
+        const QString gap = language == Language::Chinese ? "" : " ";
+        QCOMPARE(o.err, "velquor: " + folder.filePath("bad.vlq") + " " + cell + gap + ruleText + "\n");
         QCOMPARE(o.out, QString());
       }
       QCOMPARE(fileBytes(folder.filePath("old")), QByteArray("old"));
