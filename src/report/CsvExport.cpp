@@ -24,11 +24,44 @@ std::string csvField(std::string_view text) {
   return quoted + '"';
 }
 
+namespace {
+
+// A decimal number as a spreadsheet reads one: sign, digits, fraction, exponent.
+bool isNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - start;
+  };
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t mantissa = digits();
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
+std::string csvText(std::string_view text) {
+  if (text.empty() || std::string_view("=+-@").find(text.front()) == std::string_view::npos) return std::string(text);
+  if (text == "+" || text == "-" || isNumber(text)) return std::string(text);
+  return "'" + std::string(text);
+}
+
 std::string csvRow(const std::vector<std::string>& fields) {
   std::string row;
   for (std::size_t n = 0; n < fields.size(); ++n) {
     if (n > 0) row += ',';
-    row += csvField(fields[n]);
+    row += csvField(csvText(fields[n]));
   }
   return row + "\r\n";
 }

@@ -15,7 +15,12 @@ class Workbench;
 // One field in RFC 4180 form: quoted when it holds a comma, a quote or a line
 // break, with its quotes doubled.
 std::string csvField(std::string_view text);
-// Fields joined by commas, ended by CR LF.
+// A text that would begin a formula in a spreadsheet (=, +, - or @ first)
+// with an apostrophe before it, so that a name such as "=1+1" or "-40 °C start"
+// shows as typed and is never run. Numbers and the lone direction marks "+"
+// and "-" stay as they are.
+std::string csvText(std::string_view text);
+// Fields as csvText gives them, in csvField's form, joined by commas, ended by CR LF.
 std::string csvRow(const std::vector<std::string>& fields);
 
 // The whole file: a UTF-8 byte order mark, the matrix with every input and

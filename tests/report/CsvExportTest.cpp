@@ -35,6 +35,31 @@ TEST(CsvExport, FieldsAreQuotedOnlyWhenTheyMustBe) {
   EXPECT_EQ(csvRow({"a", "b,c", ""}), "a,\"b,c\",\r\n");
 }
 
+TEST(CsvExport, TextThatWouldStartAFormulaGetsAnApostrophe) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"=1+1", "'=1+1"},
+      {"+cmd", "'+cmd"},
+      {"-40 °C start", "'-40 °C start"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"==", "'=="},
+      {"-", "-"},  // the direction marks
+      {"+", "+"},
+      {"--", "'--"},
+      {"-5", "-5"},  // numbers, as a spreadsheet reads them
+      {"+3.25", "+3.25"},
+      {"-.5", "-.5"},
+      {"-1e5", "-1e5"},
+      {"-1e", "'-1e"},
+      {"-.", "'-."},
+      {"Noise = 40 dB", "Noise = 40 dB"},  // only the first character counts
+      {"", ""},
+      {"大容量", "大容量"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(csvText(text), shown) << text;
+  // The apostrophe goes inside the quotes of a field that needs them.
+  EXPECT_EQ(csvRow({"=a,b", "-"}), "\"'=a,b\",-\r\n");
+}
+
 // The sample project, whose names hold commas, quotes and Chinese.
 struct Sample : Editor {
   Sample() { EXPECT_TRUE(openDocumentAt(bench, VLQ_FIXTURES "/report-sample.vlq")); }
@@ -46,6 +71,27 @@ std::vector<std::string> lines(const std::string& text) {
   for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
     out.push_back(text.substr(start, end - start));
   return out;
+}
+
+TEST(CsvExport, NamesAreWrittenAsTextNumbersAndDirectionsAsTheyAre) {
+  Editor e;
+  const int r = customerRow(1);
+  e.sheet.setText(r, kTextColumn, "=HYPERLINK(\"http://x\")");
+  e.sheet.setText(r, kImportanceColumn, "4");
+  e.sheet.setText(r, techColumn(1), "9");
+  e.sheet.setText(r, techColumn(2), "3");
+  e.sheet.setText(kDirectionRow, techColumn(1), "-");
+  e.sheet.setText(kDirectionRow, techColumn(2), "+");
+  e.bench.labels[2].caption = "-40 °C start";
+  e.bench.labels[3].caption = "@risk";
+  Recalculate(e.bench);
+  const std::vector<std::string> rows = lines(exportCsv(e.bench).substr(3));
+  ASSERT_EQ(rows.size(), 14u);
+  EXPECT_EQ(rows[0].substr(0, 58), "No.,Customer requirement,Importance,'-40 °C start,'@risk,");
+  EXPECT_EQ(rows[1], ",Direction of improvement,,-,+,,,,,,,,,");
+  EXPECT_EQ(rows[2], "1,\"'=HYPERLINK(\"\"http://x\"\")\",4,9,3,,,,,1,1,0,0,");
+  EXPECT_EQ(rows[12], "1,1,'-40 °C start,-,36,0.75,,");
+  EXPECT_EQ(rows[13], "2,2,'@risk,+,12,0.25,,");
 }
 
 TEST(CsvExport, TheSampleProjectGivesItsMatrixAndItsRanking) {
