@@ -216,6 +216,32 @@ class ReportTest : public QObject {
     for (const QString& caption : legend.mid(2)) QVERIFY2(first.count(caption) == 2, qPrintable(caption));
   }
 
+  // "Grip force" 13.5 and "Seal life" 13.2 both show 0.012; "Tie A" and
+  // "Tie B" weigh the same. Both tables of the report rank them alike.
+  void closeWeightsAndTiesRankAlikeInEveryTable() {
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), VLQ_TEST_FAKES "/../fixtures/close-weights.vlq"));
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(ui::writeReportPdf(w.workbench(), pdf));
+    const QString text = poppler("pdftotext", {"-layout", pdf, "-"});
+    for (const QString& heading : {QString("Technical requirements ranked"), QString("Ranking robustness")}) {
+      qsizetype at = text.indexOf(heading);
+      QVERIFY2(at >= 0, qPrintable(heading));
+      QStringList rows;
+      for (const QString& name : QStringList{"Grip force", "Seal life", "Tie A", "Tie B"}) {
+        const qsizetype found = text.indexOf(name, at);
+        QVERIFY2(found > at, qPrintable(heading + ": " + name));
+        const qsizetype lineStart = text.lastIndexOf('\n', found) + 1;
+        rows << text.mid(lineStart, found - lineStart + name.size()).simplified();
+        at = found;
+      }
+      QCOMPARE(rows, QStringList({"4 Grip force", "5 Seal life", "6 Tie A", "6 Tie B"}));
+    }
+  }
+
   // A long name wraps inside its own column, whole; and a heading never stays
   // behind at the foot of a page while its first row goes on to the next,
   // wherever the earlier sections leave off.
