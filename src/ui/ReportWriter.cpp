@@ -116,13 +116,13 @@ class ReportPage {
     ++page_;
     y_ = 0;
   }
-  // The last page's number; call once, after the last block.
+  // Writes the page's number at its foot: newPage does so for each page it
+  // ends, the caller once more for the last.
   void endPage() {
     painter_.save();
     painter_.setFont(font(kBodySize - 1));
     painter_.setPen(QColor(0x50, 0x50, 0x50));
-    const QString number = QString(pageNumber_).replace("%1", QString::number(page_))
-                               .replace("%2", QString::number(std::max(pageCount_, page_)));
+    const QString number = pageNumber_.arg(page_).arg(std::max(pageCount_, page_));
     painter_.drawText(QRectF(0, height_, width_, kFooterHeight), Qt::AlignHCenter | Qt::AlignBottom, number);
     painter_.restore();
   }
