@@ -13,11 +13,12 @@ struct RankedPlace {
   bool operator==(const RankedPlace&) const = default;
 };
 
-// Heaviest first by the weight in full (the absolute weight as its cell holds
-// it, never a rounded relative weight: 13.5 and 13.2 both show 0.012 and still
-// rank apart). Only weights that are equal share a rank; those are listed in the
-// order given, which is column order. Digits past what the sheet writes of a
-// number are arithmetic noise and do not count, so 0.1 + 0.2 weighs as 0.3.
+// Heaviest first by the weight in full: the absolute weight, never a rounded
+// figure (13.5 and 13.2 both show the relative weight 0.012 and still rank
+// apart). Only weights that are equal share a rank; those are listed in the
+// order given, which is column order. Weights are compared to the 13
+// significant digits the sheet writes a number with: the digits past them are
+// arithmetic noise, so 0.1 + 0.2 weighs as 0.3.
 std::vector<RankedPlace> rankByWeight(const std::vector<double>& weights);
 
 }  // namespace vlq
