@@ -216,6 +216,27 @@ class ReportTest : public QObject {
     for (const QString& caption : legend.mid(2)) QVERIFY2(first.count(caption) == 2, qPrintable(caption));
   }
 
+  // Output > Print counts its pages on the printer's own page and resolution.
+  void printedPagesAreNumberedToo() {
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    QPrinter printer(QPrinter::HighResolution);
+    ui::setUpPrinter(printer, w.workbench());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = folder.filePath("printed.pdf");
+    printer.setOutputFileName(pdf);
+    QVERIFY(ui::paintReport(w.workbench(), printer));
+    const int pages = pageCount(pdf);
+    QVERIFY(pages >= 3);
+    for (int page = 1; page <= pages; ++page) {
+      const QString number = QString("Page %1 of %2").arg(page).arg(pages);
+      QVERIFY2(pageText(pdf, page).contains(number), qPrintable(number));
+    }
+  }
+
   // "Grip force" 13.5 and "Seal life" 13.2 both show 0.012; "Tie A" and
   // "Tie B" weigh the same. Both tables of the report rank them alike.
   void closeWeightsAndTiesRankAlikeInEveryTable() {
