@@ -17,7 +17,9 @@ double readNumber(std::string_view text);
 // "%.13g": at most 13 significant digits, no trailing zeros.
 std::string writeNumber(double value);
 
-// Three decimals, half away from zero, with a 1e-12 nudge so that 1.0005 -> 1.001.
+// Three decimals, half away from zero, with a 1e-12 nudge so that a half the
+// double holds a little low still rounds up: 4.0005 (4000.4999999999995
+// thousandths) -> 4.001.
 double Round3(double x);
 
 // Every numeric rule treats |x| <= 1e-7 as zero.

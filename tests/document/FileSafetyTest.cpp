@@ -1,6 +1,6 @@
 // The INI file's batch writing, whole-file reading and saving through links,
-// what it does with things that are not files, the temporary files of saves
-// and the reasons of failures.
+// what it does with things that are not files, the temporary files of saves,
+// the permissions a save keeps and the reasons of failures.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -208,6 +208,43 @@ TEST(FileSafety, FailuresTellWhy) {
   EXPECT_EQ(fileErrorText(EACCES, Language::Chinese), "Permission denied");  // the system's own text
   EXPECT_EQ(fileErrorText(kNotARegularFile, Language::English), "Not a regular file");
   EXPECT_EQ(fileErrorText(kNotARegularFile, Language::Chinese), "不是普通文件");
+}
+
+// A save replaces the file by a new one, which takes the old file's
+// permissions (through a link, those of the file it points to); a file
+// saved for the first time gets the usual ones under the umask.
+TEST(FileSafety, ASaveKeepsTheFilesPermissions) {
+  TempFolder folder;
+  const struct {
+    const char* name;
+    mode_t before;  // 0: no file yet
+    mode_t umask;
+    mode_t after;
+  } cases[] = {
+      {"shared.vlq", 0664, 022, 0664}, {"group.vlq", 0640, 022, 0640},   {"private.vlq", 0600, 022, 0600},
+      {"script.vlq", 0755, 077, 0755}, {"odd.vlq", 0604, 002, 0604},     {"new.vlq", 0, 022, 0644},
+      {"new-private.vlq", 0, 077, 0600}, {"new-group.vlq", 0, 002, 0664},
+  };
+  const mode_t saved = ::umask(022);
+  for (const auto& c : cases) {
+    const fs::path path = folder.path / c.name;
+    if (c.before != 0) {
+      WriteBytes(path, "old");
+      fs::permissions(path, static_cast<fs::perms>(c.before));
+    }
+    ::umask(c.umask);
+    EXPECT_TRUE(writeFileAtomically(path.string(), "[S]\r\n")) << c.name;
+    ::umask(022);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(path).permissions()), c.after) << c.name;
+    EXPECT_EQ(ReadBytes(path), "[S]\r\n") << c.name;
+  }
+  WriteBytes(folder.path / "real.vlq", "old");
+  fs::permissions(folder.path / "real.vlq", static_cast<fs::perms>(0640));
+  fs::create_symlink("real.vlq", folder.path / "link.vlq");
+  EXPECT_TRUE(writeFileAtomically(folder.file("link.vlq"), "[S]\r\n"));
+  EXPECT_TRUE(fs::is_symlink(folder.path / "link.vlq"));
+  EXPECT_EQ(static_cast<mode_t>(fs::status(folder.path / "real.vlq").permissions()), 0640u);
+  ::umask(saved);
 }
 
 // A disk that fills up half-way through a write (a file size limit here):

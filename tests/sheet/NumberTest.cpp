@@ -47,6 +47,9 @@ TEST(Round3, RoundsHalfAwayFromZeroWithANudge) {
   } cases[] = {
       {0.0005, 0.001}, {1.0005, 1.001}, {1.0004, 1.0},   {5.0 / 3, 1.667}, {2.0, 2.0},
       {-0.0005, -0.001}, {-1.2344, -1.234}, {0.1 + 0.2, 0.3}, {12.0, 12.0},
+      // 4.0005 is stored a little below the half, 4000.4999999999995 thousandths:
+      // only the nudge carries it up.
+      {4.0005, 4.001}, {-4.0005, -4.001},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Round3(c.in), c.out) << c.in;
 }
