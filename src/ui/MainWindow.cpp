@@ -1,9 +1,7 @@
 #include "ui/MainWindow.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDBusConnection>
 #include <QFileDialog>
 #include <QFrame>
@@ -15,18 +13,13 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
-#include <QToolTip>
 #include <thread>
 #include <utility>
 
-#include "analysis/ChartGeometry.h"
 #include "analysis/Charts.h"
-#include "app/AccessibleNames.h"
 #include "app/StartUp.h"
-#include "app/Themes.h"
 #include "document/Autosave.h"
 #include "document/DocumentCommands.h"
-#include "document/Memo.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
 #include "roof/Correlations.h"
@@ -38,7 +31,6 @@
 #include "ui/Controls.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
-#include "ui/FeedbackWindow.h"
 #include "ui/Fonts.h"
 #include "ui/HelpWindows.h"
 #include "ui/MemoWindow.h"
@@ -56,7 +48,7 @@
 namespace vlq::ui {
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
-    : QMainWindow(parent), dialogs_(*this, [this] { return bench_->language(); }) {
+    : QMainWindow(parent), shell_(*this) {
   // The menu bar asks the session bus about a global menu. Connecting waits on
   // the bus (or on a failed attempt to start one), so it runs while the fonts
   // load, and the menu bar finds the connection made.
@@ -64,7 +56,7 @@ MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* par
   installProgramStyle();
   installFaceStandIns();
   installAccessibleRoles();
-  bench_ = std::make_unique<Workbench>(*this, settings);
+  bench_ = std::make_unique<Workbench>(shell_, settings);
   bench_->setAutosaveTimer(autosaveTimer_);
   // The secondary windows take it from here.
   setWindowIcon(programIcon());
@@ -216,9 +208,9 @@ void MainWindow::connectSignals() {
     connect(charts_[i], &EvaluationChart::rightButtonReleased, this, [this] { ClearPairHighlight(*bench_); });
   }
   connect(toolbar_, &ToolbarStrip::intervalEdited, this, [this](const QString& text) {
-    const int messages = dialogs_.messagesShown();
+    const int messages = shell_.dialogs().messagesShown();
     onAutosaveIntervalEdited(*bench_, fromQt(text));
-    if (dialogs_.messagesShown() != messages) toolbar_->selectRefusedInterval();
+    if (shell_.dialogs().messagesShown() != messages) toolbar_->selectRefusedInterval();
   });
   connect(toolbar_, &ToolbarStrip::intervalFocused, this, [this] { onAutosaveBoxFocused(*bench_); });
   connect(toolbar_, &ToolbarStrip::autosaveHovered, this,
@@ -230,11 +222,10 @@ void MainWindow::run(Command command) {
   // What is still being typed belongs to the document the command acts on;
   // a refused value stops the command, its message has told why.
   if (!sheetView_->commitOpenEditor()) return;
-  // The Feedback and Help windows belong to this layer; every other command to the workbench.
-  if (command == Command::Feedback) {
-    openFeedback();
-  } else if (!help_->run(command)) {
-    runCommand(*bench_, command);
+  switch (runnerOf(command)) {
+    case CommandRunner::FeedbackWindow: openFeedback(); break;
+    case CommandRunner::HelpWindows: help_->run(command); break;
+    case CommandRunner::Workbench: runCommand(*bench_, command); break;
   }
   // The menu item brings the memo window to the front, ready for typing.
   if (command == Command::Memo && memo_) memo_->activateWindow();
@@ -265,27 +256,8 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   QMainWindow::mouseReleaseEvent(event);
 }
 
-// ---- Shell ----
-
-Answer MainWindow::showMessage(const std::string& title, const std::string& text, MessageIcon icon,
-                               MessageButtons buttons) {
-  return dialogs_.showMessage(title, text, icon, buttons);
-}
-
-std::optional<std::string> MainWindow::askText(const std::string& prompt, const std::string& initial) {
-  return dialogs_.askText(prompt, initial);
-}
-
-std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(FileMode mode, const std::string& preset) {
-  return dialogs_.makeFileDialog(mode, preset);
-}
-
-std::optional<std::string> MainWindow::askFile(FileMode mode, const std::string& preset) {
-  return dialogs_.askFile(mode, preset);
-}
-
-void MainWindow::offerToOpen(const std::string& title, const std::string& text, const std::string& path) {
-  dialogs_.offerToOpen(title, text, path);
+std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(Shell::FileMode mode, const std::string& preset) {
+  return shell_.dialogs().makeFileDialog(mode, preset);
 }
 
 QToolButton& MainWindow::toolButton(int button) { return toolbar_->button(button); }
@@ -294,166 +266,5 @@ QLabel& MainWindow::penLegend(int box) { return pens_->legend(box); }
 QLabel& MainWindow::statusPane(int pane) { return statusPanes_->pane(pane); }
 QLabel& MainWindow::autosaveCaption() { return toolbar_->autosaveCaption(); }
 QLineEdit& MainWindow::autosaveBox() { return toolbar_->autosaveBox(); }
-
-void MainWindow::quit() { QCoreApplication::exit(0); }
-
-bool MainWindow::modalOpen() const {
-  return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
-}
-
-void MainWindow::setWindowTitle(const std::string& title) { QMainWindow::setWindowTitle(toQt(title)); }
-
-void MainWindow::setStatusText(int pane, const std::string& text) {
-  statusPanes_->setText(pane, text);
-}
-
-QWidget* MainWindow::hintWidget(HintTarget target) const {
-  switch (target.kind) {
-    case HintTarget::Sheet: return sheetView_;
-    case HintTarget::Label: return labels_[target.index];
-    case HintTarget::Chart: return charts_[target.index];
-    case HintTarget::Autosave:
-      return target.index == 1 ? static_cast<QWidget*>(&toolbar_->autosaveCaption()) : &toolbar_->autosaveBox();
-    case HintTarget::Mark: return &roofCanvas_->mark(target.index);
-  }
-  return nullptr;
-}
-
-void MainWindow::setHint(HintTarget target, const std::string& text) {
-  QWidget* widget = hintWidget(target);
-  if (text.empty()) {
-    QToolTip::hideText();
-    if (widget) widget->setToolTip(QString());
-    return;
-  }
-  if (widget) widget->setToolTip(toQt(text));
-  QToolTip::showText(QCursor::pos(), toQt(text), widget);
-}
-
-void MainWindow::setBusy(bool busy) {
-  // Every step runs to its end before the event loop turns again, so no input
-  // can reach the window meanwhile, and a message box shown during a step is
-  // modal anyway. Disabling the controls would only repaint the whole window
-  // twice per edit; the picture and the pointer say "busy" instead.
-  busyPicture_->setVisible(busy);
-  busyPicture_->raise();
-  dialogs_.setBusy(busy);
-}
-
-void MainWindow::showLabels() {
-  const QString face = toQt(bench_->tr(TextId::UiFace));
-  for (int k = 1; k <= Workbench::kLabelCount; ++k) {
-    labels_[k]->showLabel(bench_->labels[k]);
-    labels_[k]->setFontFace(face);
-    const QString name = toQt(captionLabelName(*bench_, k));
-    if (labels_[k]->accessibleName() != name) labels_[k]->setAccessibleName(name);
-  }
-}
-
-void MainWindow::showCharts() {
-  const Workbench& b = *bench_;
-  ChartFrame frame;
-  frame.canvasLeft = layout_.roof.left;
-  frame.canvasWidth = layout_.roof.width;
-  frame.canvasHeight = layout_.roof.height;
-  frame.gridWidth = layout_.grid.width;
-  frame.screenWidth = layout_.window.width;
-  frame.screenHeight = layout_.window.height;
-  const ChartPlaces places = placeCharts(frame, b.chartView);
-  const ChartFontSizes sizes = chartFonts(b.chartView);
-  const QString face = toQt(b.tr(TextId::UiFace));
-  const bool enlarged = b.chartView == ChartView::Enlarged;
-  const ChartRect rects[] = {places.customer, places.technical};
-  for (int i = 0; i < 2; ++i) {
-    EvaluationChart* chart = charts_[i];
-    chart->setChart(b.charts[i]);
-    chart->setFonts(face, sizes.title, sizes.axis);
-    chart->setEnlarged(enlarged);
-    chart->setGeometry(rects[i].left, rects[i].top, rects[i].width, rects[i].height);
-    // Restacking repaints what the charts overlap: only when the view changes.
-    if (b.chartView != shownChartView_) {
-      if (enlarged) {
-        chart->raise();
-      } else {
-        chart->lower();
-      }
-    }
-    chart->setVisible(b.chartsVisible);
-  }
-  shownChartView_ = b.chartView;
-}
-
-void MainWindow::showLanguage() {
-  const Workbench& b = *bench_;
-  menus_->retranslate(b.language());
-  keepMenuBarHeight(*menuBar(), b.menus.theme);
-  pens_->showLanguage(b);
-  toolbar_->showLanguage(b);
-  sheetView_->setAccessibleName(toQt(b.tr(TextId::AccessibleSheet)));
-  roofCanvas_->setAccessibleName(toQt(b.tr(TextId::AccessibleRoof)));
-  cellPosition_->setAccessibleName(toQt(b.tr(TextId::AccessibleCellPosition)));
-  busyPicture_->setAccessibleName(toQt(b.tr(TextId::AccessibleBusy)));
-}
-
-void MainWindow::showHighlightLines() {
-  QPalette palette;
-  palette.setColor(QPalette::Window, toQColor(themeColour(bench_->menus.theme)));
-  for (int n = 1; n <= 8; ++n) {
-    const HighlightLines::Line& line = bench_->lines.line(n);
-    QWidget* widget = highlightLines_[n];
-    widget->setPalette(palette);
-    widget->setGeometry(toQRect(line.rect));
-    widget->setVisible(line.visible);
-    widget->raise();
-  }
-}
-
-void MainWindow::showMemo() {
-  const ProjectMemo& memo = bench_->memo;
-  if (memo.open) {
-    if (!memo_) {
-      memo_ = new MemoWindow(this);
-      memo_->setCloseCheck([this] { return onMemoCloseRequest(*bench_); });
-      connect(memo_, &MemoWindow::edited, this, [this](const QString& text) { onMemoEdited(*bench_, fromQt(text)); });
-      connect(memo_, &MemoWindow::saveClicked, this, [this] {
-        if (sheetView_->commitOpenEditor()) SaveMemo(*bench_);
-      });
-      connect(memo_, &QObject::destroyed, this, [this] { memo_ = nullptr; });
-    }
-    memo_->fill(memo, toQt(bench_->tr(TextId::UiFace)));
-    memo_->show();
-    memo_->raise();
-  } else if (memo_) {
-    memo_->closeQuietly();
-  }
-}
-
-void MainWindow::refresh(unsigned what) {
-  if (what & kRefreshLanguage) showLanguage();
-  // A language switch closes the secondary windows.
-  if ((what & kRefreshLanguage) && feedback_) feedback_->close();
-  if (what & kRefreshLanguage) {
-    help_->closeAll();
-    help_->showLinks(*menus_);
-  }
-  if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
-  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
-  if (what & kRefreshLabels) showLabels();
-  if (what & kRefreshCharts) showCharts();
-  if (what & kRefreshMemo) showMemo();
-  if (what & kRefreshRobustness) showRobustness();
-  if (what & kRefreshMenus) menus_->sync(*bench_);
-  if (what & kRefreshToolbar) toolbar_->show(*bench_);
-  if (what & kRefreshTheme) {
-    applyWindowTheme(bench_->menus.theme, menuBar());
-    sheetView_->setCurrentCellColour(toQColor(themeColour(bench_->menus.theme)));
-  }
-  if (what & kRefreshCellPosition) cellPosition_->setText(toQt(bench_->cellPositionText()));
-  if (what & (kRefreshLines | kRefreshTheme)) showHighlightLines();
-  if (what & kRefreshCurrentCell) {
-    const CellPos cell = bench_->currentCell;
-    if (sheetView_->currentCell() != cell) sheetView_->moveCurrentCell(cell.row, cell.column);
-  }
-}
 
 }  // namespace vlq::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The editor's one window. It builds the controls at the places the layout
 // computes, shows what the workbench holds, and turns user actions into the
-// workbench's commands. It is also the Shell through which the logic speaks.
+// workbench's commands. Its Shell, through which the logic speaks, is a
+// WindowShell; what a refresh shows is in MainWindowRefresh.cpp.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "ui/MainMenus.h"
 #include "ui/QtAutosaveTimer.h"
 #include "ui/ShellDialogs.h"
+#include "ui/WindowShell.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -45,7 +47,7 @@ class RobustnessWindow;
 class StatusPanes;
 class ToolbarStrip;
 
-class MainWindow : public QMainWindow, public Shell {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -77,25 +79,16 @@ class MainWindow : public QMainWindow, public Shell {
   QLineEdit& autosaveBox();
   const MainLayout& layoutGeometry() const { return layout_; }
 
-  // Shell
-  Answer showMessage(const std::string& title, const std::string& text, MessageIcon icon,
-                     MessageButtons buttons) override;
-  std::optional<std::string> askText(const std::string& prompt, const std::string& initial) override;
-  void setWindowTitle(const std::string& title) override;
-  void setStatusText(int pane, const std::string& text) override;
-  void setHint(HintTarget target, const std::string& text) override;
-  void setBusy(bool busy) override;
-  void refresh(unsigned what) override;
-  std::optional<std::string> askFile(FileMode mode, const std::string& preset) override;
-  void offerToOpen(const std::string& title, const std::string& text, const std::string& path) override;
-  void quit() override;
-  bool modalOpen() const override;
+  // The Shell the workbench speaks through.
+  WindowShell& shell() { return shell_; }
+  // Shows again, from the workbench, what `what` (kRefresh... flags) names.
+  void refresh(unsigned what);
 
   // The project file dialog, set up but not shown.
-  std::unique_ptr<QFileDialog> makeFileDialog(FileMode mode, const std::string& preset);
+  std::unique_ptr<QFileDialog> makeFileDialog(Shell::FileMode mode, const std::string& preset);
   // Stands in for the file dialog (tests script the choice with it).
   using FileChooser = ShellDialogs::FileChooser;
-  void setFileChooser(FileChooser chooser) { dialogs_.setFileChooser(std::move(chooser)); }
+  void setFileChooser(FileChooser chooser) { shell_.dialogs().setFileChooser(std::move(chooser)); }
 
   // Runs a menu command as if the user chose it.
   void run(Command command);
@@ -117,9 +110,13 @@ class MainWindow : public QMainWindow, public Shell {
   void showMemo();
   void showRobustness();
   void onAutosaveTimeout();
-  QWidget* hintWidget(HintTarget target) const;
   void openFeedback();
 
+  // The shell shows the status texts, hints and the busy picture on these controls.
+  friend class WindowShell;
+
+  // Made before the workbench, which speaks through it, and gone after it.
+  WindowShell shell_;
   std::unique_ptr<Workbench> bench_;
   MainLayout layout_;
   QWidget* client_ = nullptr;
@@ -146,7 +143,6 @@ class MainWindow : public QMainWindow, public Shell {
   std::array<QWidget*, 9> highlightLines_{};  // 1..8
   QTimer clockTimer_;
   QtAutosaveTimer autosaveTimer_{[this] { onAutosaveTimeout(); }};
-  ShellDialogs dialogs_;
   ChartView shownChartView_ = ChartView::StartUp;
   std::array<std::string, 21> describedNames_;  // technical requirement names the marks were described with
 };

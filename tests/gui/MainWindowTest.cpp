@@ -349,11 +349,11 @@ class MainWindowTest : public QObject {
     const auto pointer = [] { return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1; };
     const auto ask = [&w, box] {
       if (box == "message") {
-        w.showMessage("t", "x", MessageIcon::Information, MessageButtons::Ok);
+        w.shell().showMessage("t", "x", MessageIcon::Information, MessageButtons::Ok);
       } else if (box == "input") {
-        w.askText("x", "");
+        w.shell().askText("x", "");
       } else {
-        w.askFile(Shell::FileMode::Open, "");
+        w.shell().askFile(Shell::FileMode::Open, "");
       }
     };
     std::vector<int> seen;
@@ -368,26 +368,26 @@ class MainWindowTest : public QObject {
       seen.push_back(pointer());
       if (++level == 1) {
         // A busy step under the box, and a second box over it.
-        w.setBusy(true);
+        w.shell().setBusy(true);
         seen.push_back(pointer());
         QTimer::singleShot(10, answer);
-        w.showMessage("t", "inner", MessageIcon::Information, MessageButtons::Ok);
+        w.shell().showMessage("t", "inner", MessageIcon::Information, MessageButtons::Ok);
         seen.push_back(pointer());
-        w.setBusy(false);
+        w.shell().setBusy(false);
       }
       static_cast<QDialog*>(up)->reject();
     };
-    w.setBusy(true);
-    w.setBusy(true);
+    w.shell().setBusy(true);
+    w.shell().setBusy(true);
     QCOMPARE(pointer(), int(Qt::WaitCursor));
     QTimer::singleShot(10, answer);
     ask();
     // Under the first box, during the busy step, under the inner box, after the inner box.
     QCOMPARE(seen, (std::vector<int>{-1, -1, -1, -1}));
     QCOMPARE(pointer(), int(Qt::WaitCursor));
-    w.setBusy(false);
+    w.shell().setBusy(false);
     QCOMPARE(pointer(), int(Qt::WaitCursor));
-    w.setBusy(false);
+    w.shell().setBusy(false);
     QCOMPARE(pointer(), -1);
   }
 
