@@ -20,6 +20,8 @@ class QtAutosaveTimer : public AutosaveTimer {
     }
   }
   int period() const override { return timer_.isActive() ? timer_.interval() : 0; }
+  // For tests that wait for ticks.
+  const QTimer& qtTimer() const { return timer_; }
 
  private:
   QTimer timer_;

@@ -4,7 +4,8 @@
 // - TestMailServer: Debian's aiosmtpd (test_mail_server.py beside this file)
 //   with AUTH LOGIN and STARTTLS on a self-signed certificate made for this
 //   test run; it writes what it sees and receives into a folder.
-// - SilentServer: takes connections and never says a word.
+// - SilentServer: takes connections and never says a word; tells when the
+//   client hangs up.
 // - unusedPort(): a port where nothing listens.
 
 #include <arpa/inet.h>
@@ -241,14 +242,40 @@ class SilentServer {
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
       port_ = ntohs(address.sin_port);
   }
-  ~SilentServer() { ::close(socket_); }
+  ~SilentServer() {
+    if (client_ >= 0) ::close(client_);
+    ::close(socket_);
+  }
   SilentServer(const SilentServer&) = delete;
   SilentServer& operator=(const SilentServer&) = delete;
   int port() const { return port_; }
 
+  // Waits up to `timeoutMs` for a client to connect, and takes its connection.
+  bool waitForClient(int timeoutMs = 10000) {
+    pollfd waiting{socket_, POLLIN, 0};
+    if (client_ >= 0 || ::poll(&waiting, 1, timeoutMs) != 1) return client_ >= 0;
+    client_ = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    return client_ >= 0;
+  }
+  // Waits up to `timeoutMs` for the client taken by waitForClient to close its
+  // end; what it sends meanwhile is read and dropped.
+  bool waitForHangUp(int timeoutMs = 10000) {
+    if (client_ < 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      using std::chrono::duration_cast, std::chrono::milliseconds;
+      const auto left = duration_cast<milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      pollfd reading{client_, POLLIN, 0};
+      if (left <= 0 || ::poll(&reading, 1, static_cast<int>(left)) != 1) return false;
+      char buffer[256];
+      if (::recv(client_, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+  }
+
  private:
   int socket_ = -1;
   int port_ = 0;
+  int client_ = -1;
 };
 
 // A port on 127.0.0.1 that was free a moment ago, with nothing listening.

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include "fakes/SheetTyping.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
+#include "ui/QtAutosaveTimer.h"
 #include "ui/SheetView.h"
 
 using namespace vlq;
@@ -65,6 +67,10 @@ class AutosaveMemoTest : public QObject {
     QApplication::setActiveWindow(window_.get());
     if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
     return *window_;
+  }
+  // The Qt timer that ticks the autosave of `w`.
+  static const QTimer& autosaveTicker(MainWindow& w) {
+    return dynamic_cast<ui::QtAutosaveTimer&>(w.workbench().autosaveTimer()).qtTimer();
   }
   // The document saved into `name` through Save as.
   QString saveAs(test::MessageBoxAnswerer& answerer, const QString& name) {
@@ -269,14 +275,19 @@ class AutosaveMemoTest : public QObject {
     QVERIFY(QFile::remove(path));
 
     bool writtenUnderTheBox = true;
+    qsizetype ticksUnderTheBox = 0;
     QTimer::singleShot(0, [&] {
       // A message box is up now: ticks come and are skipped.
+      QSignalSpy ticks(&autosaveTicker(w), &QTimer::timeout);
       w.workbench().autosaveTimer().setPeriod(10);
-      QTest::qWait(150);
+      const QDeadlineTimer deadline(10000);
+      while (ticks.count() < 2 && !deadline.hasExpired()) QTest::qWait(5);
+      ticksUnderTheBox = ticks.count();
       writtenUnderTheBox = QFile::exists(path);
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
     });
     QMessageBox(QMessageBox::Information, "", "", QMessageBox::Ok, &w).exec();
+    QVERIFY(ticksUnderTheBox >= 2);
     QVERIFY(!writtenUnderTheBox);
     QTRY_VERIFY(QFile::exists(path));
     w.workbench().autosaveTimer().setPeriod(0);
@@ -294,8 +305,9 @@ class AutosaveMemoTest : public QObject {
     view.moveCurrentCell(7, 0);
     QTest::keyClicks(&view, "x");  // opens the editor
     QVERIFY(view.isEditing());
+    QSignalSpy ticks(&autosaveTicker(w), &QTimer::timeout);
     w.workbench().autosaveTimer().setPeriod(10);
-    QTest::qWait(100);
+    QTRY_VERIFY(ticks.count() >= 2);  // ticks while the editor is open
     QVERIFY(asked_.empty());
     QVERIFY(view.commitOpenEditor());
     QTRY_VERIFY(!asked_.empty());

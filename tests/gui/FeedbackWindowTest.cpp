@@ -254,9 +254,14 @@ class FeedbackWindowTest : public QObject {
     test::MessageBoxAnswerer answerer;
     QTest::mouseClick(&form->sendButton(), Qt::LeftButton);
     QVERIFY(form->isSending());
+    QVERIFY(silent.waitForClient());  // connected, waiting for the server's greeting
     form->close();
     QTRY_VERIFY(!form);
-    QTest::qWait(200);
+    // The send has ended: the connection is gone, and whatever the worker
+    // reported on its way out is handled now, with no box.
+    QVERIFY(silent.waitForHangUp());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QVERIFY(answerer.texts.isEmpty());
     QVERIFY(!w.feedbackWindow());
   }
