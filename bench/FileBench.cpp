@@ -35,14 +35,11 @@ struct Fixture : bench::LaidOutBench {
     Sheet& sheet = bench.sheet;
     bench::FillInputs(sheet, [](int i) { return "客户需求 " + std::to_string(i) + "：操作简便、外观美观"; });
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      bench.labels[j + 1].caption = "技术需求 " + std::to_string(j) + " 𠀀";
-      sheet.setText(kNameRow, labelColumn(j + 1), bench.labels[j + 1].caption);
+      bench.setItemName(j + 1, "技术需求 " + std::to_string(j) + " 𠀀");
     }
     const char* names[] = {"竞争对手甲", "竞争对手乙", "本公司"};
     for (int n = 0; n < 3; ++n) {
-      bench.labels[22 + n].caption = names[n];
-      sheet.setText(kNameRow, labelColumn(22 + n), names[n]);
-      sheet.setText(kFirstTechRatingRow + n, kTextColumn, names[n]);
+      bench.setItemName(22 + n, names[n]);
     }
     bench.roof.SetChecked(1, true);
     for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));

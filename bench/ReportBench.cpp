@@ -29,8 +29,7 @@ struct Filled : bench::LaidOutBench {
     switchLanguage(bench, language);
     bench::FillInputs(bench.sheet, [](int i) { return "客户需求 " + std::to_string(i) + ", easy \"to\" use"; });
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      bench.labels[j + 1].caption = "Technical requirement " + std::to_string(j) + " 技术";
-      bench.sheet.setText(kNameRow, techColumn(j), bench.labels[j + 1].caption);
+      bench.setItemName(j + 1, "Technical requirement " + std::to_string(j) + " 技术");
     }
     for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));
     Recalculate(bench);

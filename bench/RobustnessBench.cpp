@@ -18,7 +18,7 @@ using namespace vlq::region;
 struct Fixture : bench::LaidOutBench {
   Fixture() : LaidOutBench(Language::English) {
     bench::FillInputs(bench.sheet);
-    for (int j = 1; j <= kTechnicalCount; ++j) bench.labels[j + 1].caption = "Technical " + std::to_string(j);
+    for (int j = 1; j <= kTechnicalCount; ++j) bench.setItemName(j + 1, "Technical " + std::to_string(j));
     Recalculate(bench);
   }
 };

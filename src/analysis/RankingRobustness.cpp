@@ -8,7 +8,7 @@ using namespace region;
 
 RankingRobustness analyseDocument(const Workbench& bench) {
   std::array<std::string, kTechnicalCount + 1> names;
-  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = bench.labels[j + 1].caption;
+  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = bench.labels[j + 1].caption();
   return analyseRanking(readInputs(bench.sheet), names);
 }
 

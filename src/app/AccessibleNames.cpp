@@ -21,13 +21,13 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string> 
 }
 
 std::string requirementReference(const Workbench& bench, int j) {
-  const std::string& name = bench.labels[j + 1].caption;
+  const std::string& name = bench.labels[j + 1].caption();
   if (name.empty()) return std::to_string(j);
   return fillIn(bench.tr(TextId::RequirementNamed), {std::to_string(j), name});
 }
 
 std::string captionLabelName(const Workbench& bench, int label) {
-  const std::string& caption = bench.labels[label].caption;
+  const std::string& caption = bench.labels[label].caption();
   if (!caption.empty()) return caption;
   if (label >= 2 && label <= 21) return fillIn(bench.tr(TextId::AccessibleTechnical), {std::to_string(label - 1)});
   if (label == 22 || label == 23) return fillIn(bench.tr(TextId::AccessibleCompetitor), {label == 22 ? "A" : "B"});

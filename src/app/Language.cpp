@@ -55,16 +55,6 @@ void switchLanguage(Workbench& bench, Language language) {
   }
   bench.setTitle(title);
 
-  auto& labels = bench.labels;
-  labels[1].caption = bench.tr(TextId::LabelImportance);
-  labels[25].caption = bench.tr(TextId::LabelCustomerTargets);
-  labels[26].caption = bench.tr(TextId::LabelImprovementRatio);
-  labels[27].caption = bench.tr(TextId::LabelSalesPoints);
-  labels[28].caption = bench.tr(TextId::LabelAbsoluteWeights);
-  labels[29].caption = bench.tr(TextId::LabelRelativeWeights);
-  labels[30].caption = bench.tr(TextId::LabelTechnical);
-  labels[31].caption = bench.tr(TextId::LabelEvaluation);
-
   feedChartPoints(bench);
   bench.refresh(kRefreshLanguage | kRefreshLabels | kRefreshMenus | kRefreshToolbar);
 }

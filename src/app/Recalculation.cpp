@@ -5,7 +5,6 @@
 #include "analysis/Charts.h"
 #include "analysis/RankingRobustness.h"
 #include "app/Workbench.h"
-#include "editing/EditCycle.h"
 #include "sheet/InputRules.h"
 #include "sheet/Regions.h"
 
@@ -28,22 +27,9 @@ bool ValidateSheet(Workbench& bench) {
   return false;
 }
 
-void syncRatingSetNames(Workbench& bench) {
-  const Sheet& sheet = bench.sheet;
-  for (const RatingSet& set : kRatingSets) {
-    const std::string name = bench.nameSyncFromLabels ? bench.labels[set.label].caption
-                                                      : sheet.text(set.technicalRow, kTextColumn);
-    if (name != bench.labels[set.label].caption || name != sheet.text(set.technicalRow, kTextColumn) ||
-        name != sheet.text(kNameRow, labelColumn(set.label)))
-      setItemName(bench, set.label, name);
-  }
-}
-
 bool Recalculate(Workbench& bench) {
   Sheet& sheet = bench.sheet;
   Sheet::Batch batch(sheet);
-  // The edits keep every copy of a name equal; this only settles copies that came apart.
-  syncRatingSetNames(bench);
   const MatrixInputs inputs = readInputs(sheet);
   bench.columnRelationSum = sumRelations(inputs);
   if (!ValidateSheet(bench)) return false;

@@ -20,7 +20,7 @@ void startUp(Workbench& bench, std::uint32_t startTick) {
   bench.menus.markTop3 = false;
   bench.menus.markLast3 = false;
   bench.toolbarEnabled[kSaveButton] = false;
-  for (int k = 2; k <= 24; ++k) bench.labels[k].caption.clear();
+  for (int k = 2; k <= 24; ++k) bench.setItemName(k, "");
   LayoutSheet(bench.sheet);
   switchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
   MarkReadOnlyCells(bench.sheet);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "sheet/Number.h"
+#include "sheet/Regions.h"
 
 namespace vlq {
 
@@ -57,6 +58,31 @@ Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons)
   const Answer answer = shell_.showMessage(tr(title), tr(text), icon, buttons);
   operationStartTick += clock_.tick() - shownAt;
   return answer;
+}
+
+void Workbench::setItemName(int label, std::string_view name, NameChange change) {
+  if (label < 2 || label > 24) return;
+  const int column = region::labelColumn(label);
+  if (change == NameChange::Undoable) {
+    edit.snapshotCell = {region::kNameRow, column};
+    edit.cellSnapshot = sheet.text(region::kNameRow, column);
+  }
+  // A copy first: `name` may be the text of a cell written below.
+  std::string text(name);
+  const int set = label - region::kRatingSets[0].label;
+  if (set >= 0) sheet.setText(region::kRatingSets[set].technicalRow, region::kTextColumn, text);
+  sheet.setText(region::kNameRow, column, text);
+  labels[label].caption_ = std::move(text);
+  refresh(kRefreshLabels);
+}
+
+void Workbench::setLanguage(Language language) {
+  language_ = language;
+  static constexpr std::pair<int, TextId> kFixed[] = {
+      {1, TextId::LabelImportance},       {25, TextId::LabelCustomerTargets}, {26, TextId::LabelImprovementRatio},
+      {27, TextId::LabelSalesPoints},     {28, TextId::LabelAbsoluteWeights}, {29, TextId::LabelRelativeWeights},
+      {30, TextId::LabelTechnical},       {31, TextId::LabelEvaluation}};
+  for (const auto& [label, text] : kFixed) labels[label].caption_ = tr(text);
 }
 
 void Workbench::MoveCurrentCell(int row, int column) {

@@ -77,7 +77,9 @@ class Workbench {
   const Clock& clock() const { return clock_; }
 
   Sheet sheet;
-  std::array<CaptionLabel, kLabelCount + 1> labels;  // 1..31
+  // Caption labels 1..31. A caption changes only here: a name through
+  // setItemName, the other captions with the language.
+  std::array<CaptionLabel, kLabelCount + 1> labels;
   std::array<Chart, 2> charts;
   ChartView chartView = ChartView::StartUp;
   bool chartsVisible = true;
@@ -86,7 +88,8 @@ class Workbench {
   // take the history's state only where the edit cycle says so.
   std::array<bool, 6> toolbarEnabled{false, true, true, true, true, true};
 
-  // Direction of the name copy between labels 22..24 and cells (24..26, 0).
+  // False while the last click in the sheet was on a rating set's name cell
+  // (24..26, 0): clearing that row then clears the name too.
   bool nameSyncFromLabels = true;
   EditCycleState edit;
   // The grid's current cell.
@@ -145,6 +148,15 @@ class Workbench {
   // waits for the user is left out of the running operation's timing.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
+  // The one writer of a name: caption label `label` (2..24), its copy in sheet
+  // row 1 and, for a rating set (22..24), the set's name cell (24..26, 0), all
+  // in one step, so that no copy can differ from the others. Undoable keeps the
+  // old name as the edit cycle's snapshot first: the FinishCellEdit that
+  // follows makes it one undo step, and undo and redo write the name back
+  // through here.
+  enum class NameChange { Plain, Undoable };
+  void setItemName(int label, std::string_view name, NameChange change = NameChange::Plain);
+
   // Puts the grid's cursor on (row, column).
   void MoveCurrentCell(int row, int column);
   // The grid's current cell as shown in the cell position box.
@@ -154,8 +166,9 @@ class Workbench {
   void ShowTimingMessage(Operation operation);
   std::string TimingMessage(Operation operation) const;
 
-  // The interface language; what it changes on screen is switchLanguage's business.
-  void setLanguage(Language language) { language_ = language; }
+  // The interface language and the captions of the labels that name no item
+  // (1, 25..31); what else it changes on screen is switchLanguage's business.
+  void setLanguage(Language language);
 
   // Text of the autosave interval box. Setting it stops the autosave (emptying
   // the box is all New and the toolbar toggle do); a typed text goes through

@@ -114,11 +114,7 @@ void ResetSheet(Workbench& bench) {
   Sheet& sheet = bench.sheet;
   bench.chartsVisible = false;
   for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, false);
-  // The names and their copies in sheet row 1, which an undo reads the labels back from.
-  for (int label = 2; label <= 24; ++label) {
-    bench.labels[label].caption.clear();
-    sheet.setText(kNameRow, labelColumn(label), "");
-  }
+  for (int label = 2; label <= 24; ++label) bench.setItemName(label, "");
   for (int k = 1; k <= kTechnicalCount; ++k) {
     const int c = techColumn(k);
     sheet.setText(kDirectionRow, c, "");

@@ -52,7 +52,7 @@ NextPhaseFile fileOfPlan(const NextPhasePlan& plan, const std::string& source, L
 NextPhasePlan planNextPhaseOf(const Workbench& bench) {
   TechnicalNames names;
   // Caption label j + 1 carries technical requirement j.
-  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = bench.labels[j + 1].caption;
+  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = bench.labels[j + 1].caption();
   return planNextPhaseOf(bench.sheet, names);
 }
 

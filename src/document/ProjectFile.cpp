@@ -101,7 +101,7 @@ std::string fieldValue(const Workbench& bench, const Field& field) {
     case Field::SalesPoint:
       return bench.sheet.text(field.a, field.b);
     case Field::Name:
-      return bench.labels[field.a].caption;
+      return bench.labels[field.a].caption();
     case Field::Mark: {
       const CorrelationState state = bench.roof.GetState(field.a);
       const char letter = state == CorrelationState::Positive ? 'B' : state == CorrelationState::Negative ? 'Y' : 'D';
@@ -131,7 +131,7 @@ bool applyCellField(Sheet& sheet, const Field& field, const std::string& value) 
 }
 
 void applyField(Workbench& bench, const Field& field, const std::string& value) {
-  applyCellField(bench.sheet, field, value);
+  if (field.kind != Field::Name) applyCellField(bench.sheet, field, value);
   switch (field.kind) {
     case Field::Pen:
       bench.roof.SetChecked(field.a, value == kChecked);
@@ -140,7 +140,9 @@ void applyField(Workbench& bench, const Field& field, const std::string& value) 
     case Field::SalesPoint:
       break;
     case Field::Name:
-      bench.labels[field.a].caption = value;
+      // After every cell (applyProject), so that its copies in the sheet, the
+      // rating set's name cell among them, all take this name.
+      bench.setItemName(field.a, value);
       break;
     case Field::Mark: {
       // Only the letter at the end counts; the number in front is the writer's.
@@ -221,7 +223,10 @@ void applyProject(const ProjectValues& values, Workbench& bench) {
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
   const KeyTable& table = keyTable();
-  for (std::size_t i = 0; i < values.size(); ++i) applyField(bench, table.fields[i], values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (table.fields[i].kind != Field::Name) applyField(bench, table.fields[i], values[i]);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    if (table.fields[i].kind == Field::Name) applyField(bench, table.fields[i], values[i]);
   bench.refresh(kRefreshLabels | kRefreshRoof);
 }
 

@@ -28,17 +28,13 @@ void onLabelLeftPress(Workbench& bench, int label) {
 
 void onLabelDoubleClick(Workbench& bench, int label) {
   if (label < 2 || label > 24) return;
-  const int column = labelColumn(label);
   CaptionLabel& shown = bench.labels[label];
   shown.background = themeTint(bench.menus.theme);
   bench.refresh(kRefreshLabels);
 
-  TakeCellSnapshot(bench, {kNameRow, column});
-  const std::optional<std::string> name = bench.shell().askText(bench.tr(TextId::LabelInputPrompt), shown.caption);
-  const bool ratingSet = label >= 22;
-  const int nameRow = kFirstTechRatingRow + (label - 22);
+  const std::optional<std::string> name = bench.shell().askText(bench.tr(TextId::LabelInputPrompt), shown.caption());
   if (name) {
-    setItemName(bench, label, *name);
+    bench.setItemName(label, *name, Workbench::NameChange::Undoable);
     FinishCellEdit(bench);
     // The overview lists technical requirements by name.
     if (label <= 21) CloseAllCorrelationsIfOpen(bench);
@@ -46,10 +42,7 @@ void onLabelDoubleClick(Workbench& bench, int label) {
     ResetAnalysisMarks(bench);
   }
   shown.background = colour::kWhite;
-  if (ratingSet) {
-    bench.sheet.setText(nameRow, kTextColumn, bench.sheet.text(kNameRow, column));
-    feedChartPoints(bench);
-  }
+  if (label >= 22) feedChartPoints(bench);
   bench.refresh(kRefreshLabels);
 }
 
@@ -60,7 +53,7 @@ void onLabelRightPress(Workbench& bench, int label) {
 
 void onLabelMouseMove(Workbench& bench, int label) {
   std::string tip;
-  const std::string& caption = bench.labels[label].caption;
+  const std::string& caption = bench.labels[label].caption();
   if (label == 1) {
     if (caption.empty()) return;
     tip = caption;
@@ -69,7 +62,7 @@ void onLabelMouseMove(Workbench& bench, int label) {
   } else if (label >= 25 && label <= 29) {
     tip = caption;
   } else if (label == 30 || label == 31) {
-    tip = bench.labels[30].caption + (bench.isEnglish() ? " " : "") + bench.labels[31].caption;
+    tip = bench.labels[30].caption() + (bench.isEnglish() ? " " : "") + bench.labels[31].caption();
   } else {
     return;
   }

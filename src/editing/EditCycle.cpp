@@ -53,26 +53,18 @@ void MarkModified(Workbench& bench) {
   bench.refresh(kRefreshToolbar);
 }
 
-void setItemName(Workbench& bench, int label, const std::string& name) {
-  bench.labels[label].caption = name;
-  bench.sheet.setText(kNameRow, labelColumn(label), name);
-  const int set = label - kRatingSets[0].label;
-  if (set >= 0) bench.sheet.setText(kRatingSets[set].technicalRow, kTextColumn, name);
-  bench.refresh(kRefreshLabels);
-}
-
 void spreadName(Workbench& bench, CellPos cell) {
   if (!Sheet::valid(cell.row, cell.column)) return;
   for (const RatingSet& set : kRatingSets) {
     if (cell == CellPos{set.technicalRow, kTextColumn}) {
-      setItemName(bench, set.label, bench.sheet.text(cell.row, cell.column));
+      bench.setItemName(set.label, bench.sheet.text(cell.row, cell.column));
       return;
     }
   }
   if (cell.row != kNameRow) return;
   for (int label = 2; label <= 24; ++label) {
     if (cell.column == labelColumn(label)) {
-      setItemName(bench, label, bench.sheet.text(cell.row, cell.column));
+      bench.setItemName(label, bench.sheet.text(cell.row, cell.column));
       return;
     }
   }
@@ -118,15 +110,9 @@ void onDeleteKey(Workbench& bench) {
     // carries the block that starts at labelFirstColumn(k + 1).
     for (int label = 2; label <= 24; ++label) {
       if (cell.column != labelFirstColumn(label)) continue;
-      // The name lives in the label, in row 1 and, for a rating set, in its
-      // name cell: all of them are cleared, as one undoable step.
-      const int nameColumn = labelColumn(label);
-      TakeCellSnapshot(bench, {kNameRow, nameColumn});
-      bench.labels[label].caption.clear();
+      // Every copy of the name is cleared, as one undoable step.
+      bench.setItemName(label, "", Workbench::NameChange::Undoable);
       bench.sheet.setText(kNameRow, cell.column, "");
-      bench.sheet.setText(kNameRow, nameColumn, "");
-      if (label >= kRatingSets[0].label) bench.sheet.setText(kFirstTechRatingRow + (label - kRatingSets[0].label), kTextColumn, "");
-      bench.refresh(kRefreshLabels);
       FinishCellEdit(bench);
       break;
     }
@@ -155,7 +141,11 @@ void onSheetDoubleClicked(Workbench& bench, CellPos cell) {
 }
 
 void RefreshCaptionLabels(Workbench& bench) {
-  for (int label = 2; label <= 24; ++label) bench.labels[label].caption = bench.sheet.text(kNameRow, labelColumn(label));
+  Workbench::RefreshBatch refresh(bench);
+  for (int label = 2; label <= 24; ++label) {
+    const std::string& name = bench.sheet.text(kNameRow, labelColumn(label));
+    if (name != bench.labels[label].caption()) bench.setItemName(label, name);
+  }
   bench.refresh(kRefreshLabels);
 }
 

@@ -38,13 +38,12 @@ void onSheetDoubleClicked(Workbench& bench, CellPos cell);
 // buttons brought up to date, and the matrix recalculated.
 void undoCommand(Workbench& bench);
 void redoCommand(Workbench& bench);
-// A name lives in its caption label (2..24), in sheet row 1 and, for a rating
-// set, in its name cell (24..26, 0). Every change writes all of them at once.
-void setItemName(Workbench& bench, int label, const std::string& name);
-// After `cell` changed: when it holds a name, every other copy takes it.
+// After `cell` changed: when it holds a copy of a name (Workbench::setItemName),
+// every other copy takes it.
 void spreadName(Workbench& bench, CellPos cell);
 
-// Labels 2..24 take their names from sheet row 1 again.
+// Names whose copy in sheet row 1 changed (a row or column command, an undo)
+// reach their other copies.
 void RefreshCaptionLabels(Workbench& bench);
 
 }  // namespace vlq

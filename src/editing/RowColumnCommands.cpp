@@ -57,9 +57,10 @@ std::optional<Action> clearRowAction(int row) {
   }
   for (const RatingSet& set : kRatingSets) {
     if (row != set.technicalRow) continue;
-    // Only the name cell: whether the name survives is the name copy's business.
+    // The name goes too when the last click was on its name cell; from
+    // anywhere else in the row, the name stays.
     return [set](Workbench& b) {
-      clear(b.sheet, set.technicalRow, kTextColumn);
+      if (!b.nameSyncFromLabels) b.setItemName(set.label, "");
       clearTechnicalCells(b.sheet, set.technicalRow);
       for (int i = 1; i <= kCustomerCount; ++i) clear(b.sheet, customerRow(i), set.customerColumn);
     };
@@ -83,7 +84,7 @@ std::optional<Action> clearColumnAction(int column) {
     const RatingSet set = *found;
     return [set](Workbench& b) {
       for (int i = 1; i <= kCustomerCount; ++i) clear(b.sheet, customerRow(i), set.customerColumn);
-      setItemName(b, set.label, "");
+      b.setItemName(set.label, "");
       clearTechnicalCells(b.sheet, set.technicalRow);
     };
   }
@@ -167,9 +168,8 @@ void runCommand(Workbench& b, Operation operation, std::optional<Action> action,
     Sheet::Batch batch(b.sheet);
     const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof);
     (*action)(b);
-    // The names settle now, so that the undo record holds every copy.
+    // Names moved in row 1 reach their labels now, so that the undo record holds every copy.
     RefreshCaptionLabels(b);
-    syncRatingSetNames(b);
     UndoRecord record = recordCommand(before, b.sheet, b.roof);
     if (!record.cells.empty() || !record.marks.empty()) {
       b.history.push(std::move(record));

@@ -24,17 +24,8 @@ void writeExample(Workbench& bench, const ExampleProject& example) {
     for (int k = 1; k <= 4; ++k) sheet.setText(r, ratingColumn(k), row.ratings[k - 1]);
     sheet.setText(r, kSalesPointColumn, row.salesPoint);
   }
-  // Names live in their caption label, with copies in row 1 and the name cells.
-  for (int j = 1; j <= kTechnicalCount; ++j) {
-    bench.labels[j + 1].caption = example.technical[j - 1].name;
-    sheet.setText(kNameRow, techColumn(j), example.technical[j - 1].name);
-  }
-  for (int k = 0; k < 3; ++k) {
-    const RatingSet& set = kRatingSets[k];
-    bench.labels[set.label].caption = example.ratingSetNames[k];
-    sheet.setText(kNameRow, set.customerColumn, example.ratingSetNames[k]);
-    sheet.setText(set.technicalRow, kTextColumn, example.ratingSetNames[k]);
-  }
+  for (int j = 1; j <= kTechnicalCount; ++j) bench.setItemName(j + 1, example.technical[j - 1].name);
+  for (int k = 0; k < 3; ++k) bench.setItemName(kRatingSets[k].label, example.ratingSetNames[k]);
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const ExampleTechnical& column = example.technical[j - 1];
     const int c = techColumn(j);

@@ -84,7 +84,7 @@ std::string matrixTable(const Workbench& bench) {
   const auto none = [](int) { return std::string(); };
 
   std::string table = row(bench.tr(TextId::ReportNumber), bench.tr(TextId::ReportCustomerRequirement),
-                          bench.tr(TextId::LabelImportance), [&](int j) { return bench.labels[j + 1].caption; },
+                          bench.tr(TextId::LabelImportance), [&](int j) { return bench.labels[j + 1].caption(); },
                           {partyName(bench, 1), partyName(bench, 2), partyName(bench, 3), partyName(bench, 4)},
                           {bench.tr(TextId::LabelImprovementRatio), bench.tr(TextId::LabelSalesPoints),
                            bench.tr(TextId::CapAbsoluteWeights), bench.tr(TextId::CapRelativeWeights),

@@ -30,7 +30,7 @@ std::vector<int> usedTechnicalRequirements(const Workbench& bench) {
   std::vector<int> used;
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
-    bool any = !bench.labels[j + 1].caption.empty() || !s.text(kDirectionRow, c).empty();
+    bool any = !bench.labels[j + 1].caption().empty() || !s.text(kDirectionRow, c).empty();
     for (int i = 1; i <= kCustomerCount && !any; ++i) any = !s.text(customerRow(i), c).empty();
     for (int r = kFirstTechRatingRow; r <= kDesignTargetRow && !any; ++r) any = !s.text(r, c).empty();
     if (any) used.push_back(j);
@@ -59,7 +59,7 @@ std::vector<TechnicalRank> rankTechnical(const Workbench& bench) {
   std::vector<double> weights;
   for (int j : usedTechnicalRequirements(bench)) {
     const int c = techColumn(j);
-    rows.push_back({0, j, bench.labels[j + 1].caption, s.text(kDirectionRow, c), s.text(kTechAbsoluteRow, c),
+    rows.push_back({0, j, bench.labels[j + 1].caption(), s.text(kDirectionRow, c), s.text(kTechAbsoluteRow, c),
                     s.text(kTechRelativeRow, c), s.text(kFirstTechRatingRow + 2, c), s.text(kDesignTargetRow, c)});
     // The cell holds the absolute weight in full (the relative one is rounded).
     weights.push_back(s.number(kTechAbsoluteRow, c));
@@ -90,14 +90,14 @@ CorrelationLists correlationLists(const Workbench& bench) {
     const CorrelationState state = bench.roof.GetState(mark);
     if (state == CorrelationState::None) continue;
     const auto [i, j] = markPair(mark);
-    const std::string pair = bench.labels[i + 1].caption + " * " + bench.labels[j + 1].caption;
+    const std::string pair = bench.labels[i + 1].caption() + " * " + bench.labels[j + 1].caption();
     (state == CorrelationState::Positive ? lists.positive : lists.negative).push_back(pair);
   }
   return lists;
 }
 
 std::string partyName(const Workbench& bench, int k) {
-  if (k == 4) return bench.labels[25].caption;
+  if (k == 4) return bench.labels[25].caption();
   const std::string& name = bench.sheet.text(kFirstTechRatingRow + k - 1, kTextColumn);
   if (!name.empty()) return name;
   constexpr TextId generic[] = {TextId::ReportCompetitorA, TextId::ReportCompetitorB, TextId::ReportOwnCompany};

@@ -83,7 +83,7 @@ void onMarkRightPress(Workbench& bench, int mark) {
   }
   bench.refresh(kRefreshLabels);
   bench.shell().setHint(HintTarget{HintTarget::Mark, mark},
-                        "[" + stateName(bench, state) + "]\n" + a.caption + "\n" + b.caption);
+                        "[" + stateName(bench, state) + "]\n" + a.caption() + "\n" + b.caption());
   bench.shownMark = mark;
 }
 

@@ -69,7 +69,7 @@ void CaptionLabelWidget::setFontPointSize(qreal points) {
 }
 
 void CaptionLabelWidget::showLabel(const CaptionLabel& label) {
-  setCaption(toQt(label.caption));
+  setCaption(toQt(label.caption()));
   setColours(toQColor(label.textColour), toQColor(label.background));
   setGradient(label.gradient ? std::optional<QColor>(toQColor(*label.gradient)) : std::nullopt);
 }

@@ -31,7 +31,7 @@ void MainWindow::showRoof() {
 void MainWindow::describeMarks(bool force) {
   // Labels are refreshed after every edit; the names the marks tell rarely change.
   std::array<std::string, region::kTechnicalCount + 1> names;
-  for (int j = 1; j <= region::kTechnicalCount; ++j) names[j] = bench_->labels[j + 1].caption;
+  for (int j = 1; j <= region::kTechnicalCount; ++j) names[j] = bench_->labels[j + 1].caption();
   if (!force && names == describedNames_) return;
   describedNames_ = names;
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(toQt(markDescription(*bench_, m)));

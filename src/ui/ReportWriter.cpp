@@ -317,7 +317,7 @@ void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const 
   p.fillRect(box, toQColor(label.background));
   p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 0.8));
   p.drawRect(box);
-  if (label.caption.empty()) return;
+  if (label.caption().empty()) return;
   p.save();
   // Turned a quarter to the left, as on screen: the label's height is the line length.
   p.translate(box.left(), box.bottom());
@@ -326,7 +326,7 @@ void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const 
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   p.setPen(toQColor(label.textColour));
   p.setFont(font);
-  p.drawText(QRectF(2, 2, box.height() - 4, box.width() - 4), toQt(label.caption), option);
+  p.drawText(QRectF(2, 2, box.height() - 4, box.width() - 4), toQt(label.caption()), option);
   p.restore();
 }
 

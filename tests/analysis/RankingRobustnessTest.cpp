@@ -28,8 +28,8 @@ struct Analyst : test::TestBench {
 
 TEST(RankingRobustness, WindowFollowsTheDocumentUntilALanguageSwitchClosesIt) {
   Analyst a;
-  setItemName(a.bench, 2, "Noise dB");
-  setItemName(a.bench, 3, "Weight");
+  a.bench.setItemName(2, "Noise dB");
+  a.bench.setItemName(3, "Weight");
   a.edit(customerRow(1), kImportanceColumn, "5");
   a.edit(customerRow(1), techColumn(1), "9");
   a.edit(customerRow(1), techColumn(2), "3");

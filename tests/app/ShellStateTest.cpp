@@ -30,7 +30,7 @@ struct Started {
   explicit Started(Stored stored) {
     settings.values = std::move(stored);
     time.now = 1000;
-    bench.labels[5].caption = "left from before";
+    bench.setItemName(5, "left from before");
     time.now = 1080;
     startUp(bench, 1000);
   }
@@ -48,8 +48,8 @@ TEST(StartUp, FirstStartIsChineseGreyAndUntitled) {
   EXPECT_TRUE(s.bench.menus.showChart);
   EXPECT_FALSE(s.bench.menus.markTop3);
   EXPECT_FALSE(s.bench.toolbarEnabled[3]);
-  EXPECT_EQ(s.bench.labels[5].caption, "");
-  EXPECT_EQ(s.bench.labels[1].caption, "重要度");
+  EXPECT_EQ(s.bench.labels[5].caption(), "");
+  EXPECT_EQ(s.bench.labels[1].caption(), "重要度");
   EXPECT_EQ(s.bench.statusText(0), "欢迎使用\"VLQ\"！");
   EXPECT_EQ(s.bench.statusText(1), "耗时（启动）：0.08秒");
   EXPECT_EQ(s.bench.sheet.text(7, kRatioColumn), "1");
@@ -123,13 +123,13 @@ TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   EXPECT_EQ(s.bench.statusText(2), "Last time (Autosave): 12:34:56");
   EXPECT_EQ(s.bench.statusText(1), "");
   EXPECT_EQ(s.settings.values["Lan"], "EN");
-  EXPECT_EQ(s.bench.labels[29].caption, "Realtive weights");
+  EXPECT_EQ(s.bench.labels[29].caption(), "Realtive weights");
   EXPECT_EQ(s.bench.sheet.text(0, 0), "Direction of improvement");
   EXPECT_EQ(s.bench.charts[1].title, "Technical evaluation");
   s.bench.setStatusText(2, "Last time (Manual): 01:02:03");
   switchLanguage(s.bench, Language::Chinese);
   EXPECT_EQ(s.bench.statusText(2), "最近保存（手动）：01:02:03");
-  EXPECT_EQ(s.bench.labels[30].caption + s.bench.labels[31].caption, "技术评估");
+  EXPECT_EQ(s.bench.labels[30].caption() + s.bench.labels[31].caption(), "技术评估");
   EXPECT_EQ(s.bench.charts[1].title, "技术评估");
   EXPECT_EQ(s.settings.values["Lan"], "CN");
   EXPECT_TRUE(s.shell.refreshed & kRefreshLanguage);
@@ -168,7 +168,7 @@ TEST(Charts, DoubleClickTogglesTheViewAndTheHint) {
 
 TEST(CaptionLabels, Tooltips) {
   Started s(Started::Stored{{"Lan", "EN"}});
-  s.bench.labels[7].caption = "Weight";
+  s.bench.setItemName(7, "Weight");
   const struct {
     int label;
     const char* tip;  // nullptr: nothing registered
@@ -180,9 +180,10 @@ TEST(CaptionLabels, Tooltips) {
     ASSERT_EQ(s.shell.hints.size(), 1u) << c.label;
     EXPECT_EQ(s.shell.hints[0].second, c.tip);
   }
-  s.bench.labels[1].caption.clear();
+  // Before the first language is chosen, label 1 has no caption and no tip.
+  Workbench bare{s.shell, s.settings, s.time.clock()};
   s.shell.hints.clear();
-  onLabelMouseMove(s.bench, 1);
+  onLabelMouseMove(bare, 1);
   EXPECT_TRUE(s.shell.hints.empty());
 
   Started chinese;

@@ -97,7 +97,7 @@ TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
   Editor e;
   e.edit(7, 18, "2");
   e.edit(7, 21, "9");
-  e.bench.labels[22].caption = "A";
+  e.bench.setItemName(22, "A");
   e.bench.roof.SetChecked(2, true);
   e.bench.roof.SetState(190, CorrelationState::Negative);
   e.bench.lines.placeForCell(7, 21, true, true);
@@ -115,7 +115,7 @@ TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
   EXPECT_EQ(e.sheet.text(7, 21), "");
   EXPECT_EQ(e.sheet.text(22, 21), "0");  // recalculated
   EXPECT_EQ(e.sheet.text(7, kSalesPointColumn), "1");
-  EXPECT_EQ(e.bench.labels[22].caption, "");
+  EXPECT_EQ(e.bench.labels[22].caption(), "");
   EXPECT_FALSE(e.bench.roof.IsChecked(2));
   EXPECT_EQ(e.bench.roof.GetState(190), CorrelationState::None);
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(e.bench.lines.line(n).visible) << n;
@@ -289,7 +289,7 @@ TEST(DocumentCommands, ProjectsInOtherFormsOpenAndSaveBackInTheUsualForm) {
     OpenDocument(e.bench);
     EXPECT_TRUE(e.shell.messages.empty());
     EXPECT_EQ(e.sheet.text(7, 0), "安静 𠀀");
-    EXPECT_EQ(e.bench.labels[22].caption, "甲");
+    EXPECT_EQ(e.bench.labels[22].caption(), "甲");
     EXPECT_EQ(e.sheet.text(22, 21), "6");  // 2 x 3, recalculated
 
     e.edit(7, 18, "4");
@@ -314,17 +314,17 @@ TEST(DocumentCommands, PrivateUseCharactersAreSavedAndComeBack) {
   Editor e;
   const std::string texts[] = {"竖排\uE78D\uE796", "\uE816 \uE864", "𠂇"};
   for (int j = 0; j < 3; ++j) e.edit(7 + j, 0, texts[j]);
-  e.bench.labels[2].caption = "\uE81E";
+  e.bench.setItemName(2, "\uE81E");
   const std::string path = e.folder.file("private.vlq");
   e.shell.fileAnswers = {path};
   ASSERT_TRUE(SaveDocumentAs(e.bench));
   EXPECT_EQ(ReadBytes(path).find("\x84\x31\xA4\x37"), std::string::npos);  // no replacement character
 
-  e.bench.labels[2].caption.clear();
+  e.bench.setItemName(2, "");
   e.shell.fileAnswers = {path};
   OpenDocument(e.bench);
   for (int j = 0; j < 3; ++j) EXPECT_EQ(e.sheet.text(7 + j, 0), texts[j]);
-  EXPECT_EQ(e.bench.labels[2].caption, "\uE81E");
+  EXPECT_EQ(e.bench.labels[2].caption(), "\uE81E");
 }
 
 // Save on a named pipe neither waits for a reader nor puts a file in its place.
@@ -572,7 +572,7 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
       const std::string other = e.project("other.vlq", "other");
       ASSERT_TRUE(openDocumentAt(e.bench, a));
       // A named technical requirement, so that Next phase has something to carry.
-      e.bench.labels[2].caption = "Grip";
+      e.bench.setItemName(2, "Grip");
       e.sheet.setText(kNameRow, techColumn(1), "Grip");
       if (c.modified) e.edit(7, 0, "edited");
       ShowMemo(e.bench);

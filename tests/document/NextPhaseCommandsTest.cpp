@@ -33,7 +33,7 @@ constexpr const char* kGoOn = "\n\nMake the next phase without them?";
 // every third; the last input typed leaves the document modified.
 void fillTwentyRequirements(Editor& e) {
   for (int j = 1; j <= kTechnicalCount; ++j) {
-    e.bench.labels[j + 1].caption = "T" + std::to_string(j);
+    e.bench.setItemName(j + 1, "T" + std::to_string(j));
     e.sheet.setText(kNameRow, techColumn(j), "T" + std::to_string(j));
     e.sheet.setText(7, techColumn(j), j <= 10 ? "1" : j <= 15 ? "3" : "9");
     if (j % 2 == 1) e.sheet.setText(26, techColumn(j), std::to_string(j % 5 + 1));
@@ -68,7 +68,7 @@ std::vector<std::string> inputsOf(const Workbench& bench) {
       texts.push_back(bench.sheet.text(r, c));
     for (int j = 1; j <= kTechnicalCount; ++j) texts.push_back(bench.sheet.text(r, techColumn(j)));
   }
-  for (int label = 2; label <= 24; ++label) texts.push_back(bench.labels[label].caption);
+  for (int label = 2; label <= 24; ++label) texts.push_back(bench.labels[label].caption());
   for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j) texts.push_back(bench.sheet.text(r, techColumn(j)));
   return texts;
@@ -99,7 +99,7 @@ TEST(NextPhaseCommand, CarriesTheTopFifteenIntoANewUntitledDocument) {
 
   EXPECT_EQ(e.messageTexts(), (std::vector<std::string>{std::string(kLeftOut) + kGoOn, kPrompt}));
   expectCarriedRows(e.bench);
-  for (int label = 2; label <= 24; ++label) EXPECT_EQ(e.bench.labels[label].caption, "") << label;
+  for (int label = 2; label <= 24; ++label) EXPECT_EQ(e.bench.labels[label].caption(), "") << label;
   for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r)
     for (int j = 1; j <= kTechnicalCount; ++j) EXPECT_EQ(e.sheet.text(r, techColumn(j)), "");
   // As after New: untitled, no history; recalculated, charts hidden. But what
@@ -131,7 +131,7 @@ TEST(NextPhaseCommand, RefusesWithAMessageAndChangesNothing) {
   const Case cases[] = {
       {"no importance: no weights",
        [](Editor& e) {
-         e.bench.labels[2].caption = "Mass";
+         e.bench.setItemName(2, "Mass");
          e.edit(7, techColumn(1), "9");
        },
        "The technical relative weights are not computed yet: please input the importances and the relationships "
@@ -276,7 +276,7 @@ TEST(NextPhaseCommand, TheNewDocumentIsNotDroppedWithoutTheSavePrompt) {
     makeNextPhase(e.bench);
     if (std::string(command.name) == "Next phase") {
       // A next phase of its own needs a named, related technical requirement.
-      e.bench.labels[2].caption = "Grip";
+      e.bench.setItemName(2, "Grip");
       e.sheet.setText(kNameRow, techColumn(1), "Grip");
       e.edit(7, techColumn(1), "9");
     }

@@ -77,10 +77,7 @@ std::vector<CellPos> InputCells() {
 void Fill(Workbench& bench, std::mt19937& rng) {
   for (const CellPos& p : InputCells()) bench.sheet.setText(p.row, p.column, RandomText(rng));
   for (int j = 1; j <= kCustomerCount; ++j) bench.sheet.setText(customerRow(j), kSalesPointColumn, RandomText(rng, true));
-  for (int label = 2; label <= 24; ++label) {
-    bench.labels[label].caption = RandomText(rng);
-    bench.sheet.setText(kNameRow, labelColumn(label), bench.labels[label].caption);
-  }
+  for (int label = 2; label <= 24; ++label) bench.setItemName(label, RandomText(rng));
   for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, rng() % 2 == 0);
   for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(rng() % 3));
 }
@@ -88,7 +85,7 @@ void Fill(Workbench& bench, std::mt19937& rng) {
 // Every name and its copy in sheet row 1 agree.
 ::testing::AssertionResult NamesCopiedToRowOne(const Workbench& bench) {
   for (int label = 2; label <= 24; ++label)
-    if (bench.sheet.text(kNameRow, labelColumn(label)) != bench.labels[label].caption)
+    if (bench.sheet.text(kNameRow, labelColumn(label)) != bench.labels[label].caption())
       return ::testing::AssertionFailure() << "label " << label;
   return ::testing::AssertionSuccess();
 }
@@ -224,8 +221,8 @@ TEST(ProjectFile, CollectingTakesNamesFromTheLabelsAndMarksAsNumberAndLetter) {
   t.bench.roof.SetChecked(2, true);
   t.bench.roof.SetState(1, CorrelationState::Positive);
   t.bench.roof.SetState(7, CorrelationState::Negative);
-  t.bench.labels[2].caption = "名称";
-  t.bench.labels[22].caption = "甲";
+  t.bench.setItemName(2, "名称");
+  t.bench.setItemName(22, "甲");
   t.sheet.setText(kNameRow, labelColumn(22), "not the name");
   t.sheet.setText(24, 0, "甲方");
   t.sheet.setText(customerRow(1), techColumn(1), "9");
@@ -241,7 +238,7 @@ TEST(ProjectFile, CollectingTakesNamesFromTheLabelsAndMarksAsNumberAndLetter) {
   for (const auto& [key, value] : expected) EXPECT_EQ(at(values, key), value) << key;
 }
 
-TEST(ProjectFile, ApplyingPutsNamesIntoLabelsAndRowOne) {
+TEST(ProjectFile, ApplyingPutsNamesIntoEveryCopy) {
   TestBench t;
   ProjectValues values;
   at(values, "T1") = "名称";
@@ -250,14 +247,16 @@ TEST(ProjectFile, ApplyingPutsNamesIntoLabelsAndRowOne) {
   at(values, "TCA") = "甲方";
   at(values, "C1") = "客户";
   at(values, "C1T1") = "7";  // not allowed there, taken unchanged
-  t.bench.labels[23].caption = "old";
+  t.bench.setItemName(23, "old");
   applyProject(values, t.bench);
-  EXPECT_EQ(t.bench.labels[2].caption, "名称");
-  EXPECT_EQ(t.bench.labels[22].caption, "甲");
-  EXPECT_EQ(t.bench.labels[23].caption, "");
-  EXPECT_EQ(t.bench.labels[24].caption, "本公司");
+  EXPECT_EQ(t.bench.labels[2].caption(), "名称");
+  EXPECT_EQ(t.bench.labels[22].caption(), "甲");
+  EXPECT_EQ(t.bench.labels[23].caption(), "");
+  EXPECT_EQ(t.bench.labels[24].caption(), "本公司");
   EXPECT_TRUE(NamesCopiedToRowOne(t.bench));
-  EXPECT_EQ(t.sheet.text(24, 0), "甲方");
+  // A file whose name cell (TCA) differs from the name (CCA): the name reaches every copy.
+  EXPECT_EQ(t.sheet.text(24, 0), "甲");
+  EXPECT_EQ(t.sheet.text(26, 0), "本公司");
   EXPECT_EQ(t.sheet.text(customerRow(1), kTextColumn), "客户");
   EXPECT_EQ(t.sheet.text(customerRow(1), techColumn(1)), "7");
 }

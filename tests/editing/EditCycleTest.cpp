@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "analysis/Marking.h"
@@ -187,33 +190,33 @@ TEST(DeleteKey, SalesPointGoesBackToOneAndTheWeightsFollowAsOneStep) {
 
 TEST(DeleteKey, NameBlocksClearEveryCopyAsOneStep) {
   Editor e;
-  e.bench.labels[2].caption = "Noise";
+  e.bench.setItemName(2, "Noise");
   e.sheet.setText(1, 21, "Noise");
-  e.bench.labels[22].caption = "Alpha";
+  e.bench.setItemName(22, "Alpha");
   e.sheet.setText(1, 81, "Alpha");
   e.sheet.setText(24, 0, "Alpha");
 
   e.press(1, 20);
-  EXPECT_EQ(e.bench.labels[2].caption, "");
+  EXPECT_EQ(e.bench.labels[2].caption(), "");
   EXPECT_EQ(e.sheet.text(1, 21), "");
   EXPECT_TRUE(e.bench.isModified());
   e.press(1, 80);
-  EXPECT_EQ(e.bench.labels[22].caption, "");
+  EXPECT_EQ(e.bench.labels[22].caption(), "");
   EXPECT_EQ(e.sheet.text(1, 81), "");
   EXPECT_EQ(e.sheet.text(24, 0), "");
   EXPECT_EQ(e.bench.charts[0].points[0].name, "");
 
   undoCommand(e.bench);
-  EXPECT_EQ(e.bench.labels[22].caption, "Alpha");
+  EXPECT_EQ(e.bench.labels[22].caption(), "Alpha");
   EXPECT_EQ(e.sheet.text(24, 0), "Alpha");
   undoCommand(e.bench);
-  EXPECT_EQ(e.bench.labels[2].caption, "Noise");
+  EXPECT_EQ(e.bench.labels[2].caption(), "Noise");
   EXPECT_EQ(e.sheet.text(1, 21), "Noise");
 
   // Not the first column of a block: nothing is cleared, but the document is marked.
   e.bench.setTitle(e.bench.untitledTitle());
   e.press(1, 21);
-  EXPECT_EQ(e.bench.labels[2].caption, "Noise");
+  EXPECT_EQ(e.bench.labels[2].caption(), "Noise");
   EXPECT_TRUE(e.bench.isModified());
 }
 
@@ -230,7 +233,7 @@ TEST(CornerCaption, EditableOnlyAfterADoubleClickUntilTheCursorMoves) {
 
 TEST(CaptionLabels, ConfirmedEditIsOneUndoableStep) {
   Editor e;
-  e.bench.labels[5].caption = "Old";
+  e.bench.setItemName(5, "Old");
   e.sheet.setText(1, 30, "Old");
   onLabelLeftPress(e.bench, 5);
   EXPECT_EQ(e.bench.currentCell, (CellPos{1, 30}));
@@ -239,18 +242,18 @@ TEST(CaptionLabels, ConfirmedEditIsOneUndoableStep) {
   ASSERT_EQ(e.shell.prompts.size(), 1u);
   EXPECT_EQ(e.shell.prompts[0].first, "请输入（Please input）：");
   EXPECT_EQ(e.shell.prompts[0].second, "Old");
-  EXPECT_EQ(e.bench.labels[5].caption, "Weight");
+  EXPECT_EQ(e.bench.labels[5].caption(), "Weight");
   EXPECT_EQ(e.sheet.text(1, 30), "Weight");
   EXPECT_EQ(e.bench.labels[5].background, colour::kWhite);
   EXPECT_TRUE(e.bench.isModified());
   undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(1, 30), "Old");
-  EXPECT_EQ(e.bench.labels[5].caption, "Old");
+  EXPECT_EQ(e.bench.labels[5].caption(), "Old");
 }
 
 TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
   Editor e;
-  e.bench.labels[5].caption = "Same";
+  e.bench.setItemName(5, "Same");
   e.sheet.setText(1, 30, "Same");
   e.shell.textAnswers.push_back(std::nullopt);
   onLabelDoubleClick(e.bench, 5);
@@ -284,7 +287,7 @@ TEST(CaptionLabels, TheTintFollowsTheTheme) {
 
 TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   Editor e;
-  e.bench.labels[23].caption = "Beta";
+  e.bench.setItemName(23, "Beta");
   e.sheet.setText(1, 84, "Beta");
   e.sheet.setText(25, 0, "Beta");
   OnSheetClicked(e.bench, {25, 0});  // the name copy now runs from the cells to the labels
@@ -292,16 +295,65 @@ TEST(CaptionLabels, RenamingACompetitorReachesEveryCopy) {
   onLabelDoubleClick(e.bench, 23);
   EXPECT_EQ(e.sheet.text(1, 84), "Gamma");
   EXPECT_EQ(e.sheet.text(25, 0), "Gamma");
-  EXPECT_EQ(e.bench.labels[23].caption, "Gamma");
+  EXPECT_EQ(e.bench.labels[23].caption(), "Gamma");
   EXPECT_EQ(e.bench.charts[0].points[1].name, "Gamma");
   EXPECT_EQ(e.bench.charts[1].points[1].name, "Gamma");
 
   OnSheetClicked(e.bench, {7, 18});
   undoCommand(e.bench);
   EXPECT_EQ(e.sheet.text(1, 84), "Beta");
-  EXPECT_EQ(e.bench.labels[23].caption, "Beta");
+  EXPECT_EQ(e.bench.labels[23].caption(), "Beta");
   EXPECT_EQ(e.sheet.text(25, 0), "Beta");
   EXPECT_EQ(e.bench.charts[0].points[1].name, "Beta");
+}
+
+// A caption is read by anyone and written by the workbench alone.
+static_assert(!std::is_copy_assignable_v<CaptionLabel>);
+static_assert(std::is_same_v<decltype(std::declval<CaptionLabel&>().caption()), const std::string&>);
+
+// Every way a name changes goes through the one writer: each copy (the
+// caption, sheet row 1 and a rating set's name cell) holds the new name, and
+// one undo and one redo bring every copy back and forth together.
+TEST(CaptionLabels, EveryRenameWritesAndUndoesEveryCopy) {
+  struct Rename {
+    const char* how;
+    std::function<void(Editor&, int label)> run;
+    const char* expected;
+    bool ratingSetsOnly = false;
+  };
+  const Rename renames[] = {
+      {"the label's input box",
+       [](Editor& e, int label) {
+         e.shell.textAnswers.push_back(std::string("New"));
+         onLabelDoubleClick(e.bench, label);
+       },
+       "New"},
+      {"the Delete key on the name block", [](Editor& e, int label) { e.press(kNameRow, labelFirstColumn(label)); }, ""},
+      {"typed into sheet row 1", [](Editor& e, int label) { e.edit(kNameRow, labelColumn(label), "New"); }, "New"},
+      {"typed into the name cell",
+       [](Editor& e, int label) { e.edit(kRatingSets[label - 22].technicalRow, kTextColumn, "New"); }, "New", true},
+  };
+  const auto expectCopies = [](const Editor& e, int label, const std::string& name) {
+    EXPECT_EQ(e.bench.labels[label].caption(), name);
+    EXPECT_EQ(e.sheet.text(kNameRow, labelColumn(label)), name);
+    if (label >= 22) EXPECT_EQ(e.sheet.text(kRatingSets[label - 22].technicalRow, kTextColumn), name);
+  };
+  for (const int label : {2, 13, 21, 22, 23, 24}) {
+    for (const Rename& rename : renames) {
+      if (rename.ratingSetsOnly && label < 22) continue;
+      SCOPED_TRACE(std::string(rename.how) + ", label " + std::to_string(label));
+      Editor e;
+      e.bench.setItemName(label, "Old");
+      expectCopies(e, label, "Old");
+      rename.run(e, label);
+      expectCopies(e, label, rename.expected);
+      EXPECT_EQ(e.bench.history.undoStack().size(), 1u);
+      undoCommand(e.bench);
+      expectCopies(e, label, "Old");
+      redoCommand(e.bench);
+      expectCopies(e, label, rename.expected);
+    }
+  }
 }
 
 // Every door through which a rating-set name changes leaves its three copies
@@ -362,12 +414,12 @@ TEST(CaptionLabels, RatingSetNamesSurviveEverySequence) {
   for (const RatingSet& set : kRatingSets) {
     for (const auto& sequence : sequences) {
       Editor e;
-      setItemName(e.bench, set.label, "Old");
+      e.bench.setItemName(set.label, "Old");
       const int column = labelColumn(set.label);
       for (const Step& step : sequence) {
         step.run(e, set.label, set.technicalRow, column);
         SCOPED_TRACE(std::string("label ") + std::to_string(set.label) + ", after: " + step.what);
-        EXPECT_EQ(e.bench.labels[set.label].caption, step.expected);
+        EXPECT_EQ(e.bench.labels[set.label].caption(), step.expected);
         EXPECT_EQ(e.sheet.text(kNameRow, column), step.expected);
         EXPECT_EQ(e.sheet.text(set.technicalRow, kTextColumn), step.expected);
         EXPECT_EQ(e.bench.charts[0].points[set.label - 22].name, step.expected);

@@ -40,7 +40,7 @@ DocumentState stateOf(const Workbench& b) {
   DocumentState s;
   for (int r = 0; r < Sheet::kRows; ++r)
     for (int c = 0; c < Sheet::kColumns; ++c) s.cells.push_back(b.sheet.text(r, c));
-  for (int k = 0; k <= 24; ++k) s.labels[k] = b.labels[k].caption;
+  for (int k = 0; k <= 24; ++k) s.labels[k] = b.labels[k].caption();
   for (int m = 0; m <= kMarkCount; ++m) s.marks[m] = m == 0 ? CorrelationState::None : b.roof.GetState(m);
   return s;
 }
@@ -49,13 +49,13 @@ DocumentState stateOf(const Workbench& b) {
 struct Filled : TestBench {
   explicit Filled(Language language = Language::English) : TestBench(language) {
     for (int j = 1; j <= kTechnicalCount; ++j) {
-      setItemName(bench, j + 1, "T" + std::to_string(j));
+      bench.setItemName(j + 1, "T" + std::to_string(j));
       sheet.setText(kDirectionRow, techColumn(j), j % 2 ? "+" : "-");
       for (int row = kFirstTechRatingRow; row <= kDesignTargetRow; ++row)
         sheet.setText(row, techColumn(j), std::to_string(1 + (j + row) % 5));
     }
     const char* names[] = {"Alpha", "Beta", "Us"};
-    for (int k = 0; k < 3; ++k) setItemName(bench, kRatingSets[k].label, names[k]);
+    for (int k = 0; k < 3; ++k) bench.setItemName(kRatingSets[k].label, names[k]);
     for (int i = 1; i <= kCustomerCount; ++i) {
       const int r = customerRow(i);
       sheet.setText(r, kTextColumn, "C" + std::to_string(i));
@@ -133,7 +133,7 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 25, techColumn(j)));
          for (int i = 1; i <= 15; ++i) EXPECT_TRUE(empty(f, customerRow(i), 84));
          EXPECT_EQ(f.sheet.text(25, 0), "Beta");
-         EXPECT_EQ(f.bench.labels[23].caption, "Beta");
+         EXPECT_EQ(f.bench.labels[23].caption(), "Beta");
          EXPECT_FALSE(empty(f, 7, 81));
        }},
       {"clear the design targets", clearRow, {27, 21},
@@ -149,7 +149,7 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
        [&](Filled& f, const DocumentState&) {
          for (int i = 1; i <= 15; ++i) EXPECT_TRUE(empty(f, customerRow(i), 84));
          EXPECT_TRUE(empty(f, 25, 0));
-         EXPECT_EQ(f.bench.labels[23].caption, "");
+         EXPECT_EQ(f.bench.labels[23].caption(), "");
          EXPECT_TRUE(empty(f, 1, 84));
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 25, techColumn(j)));
        }},
@@ -160,8 +160,8 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
       {"clear technical requirement 7 from its zero-width right neighbour", clearColumn, {9, techColumn(7) + 1},
        [&](Filled& f, const DocumentState& before) {
          for (int r : {0, 1, 7, 21, 24, 25, 26, 27}) EXPECT_TRUE(empty(f, r, techColumn(7))) << r;
-         EXPECT_EQ(f.bench.labels[8].caption, "");
-         EXPECT_EQ(f.bench.labels[9].caption, "T8");
+         EXPECT_EQ(f.bench.labels[8].caption(), "");
+         EXPECT_EQ(f.bench.labels[9].caption(), "T8");
          for (int other = 1; other <= 20; ++other) {
            if (other == 7) continue;
            EXPECT_EQ(f.bench.roof.GetState(MarkIndex(std::min(7, other), std::max(7, other))), CorrelationState::None);
@@ -193,7 +193,7 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
        }},
       {"delete competitor A's column clears it", deleteColumn, {7, 81},
        [&](Filled& f, const DocumentState&) {
-         EXPECT_EQ(f.bench.labels[22].caption, "");
+         EXPECT_EQ(f.bench.labels[22].caption(), "");
          EXPECT_TRUE(empty(f, 24, 0));
          EXPECT_TRUE(empty(f, 7, 81));
        }},
@@ -204,10 +204,10 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          for (int j = 1; j <= 19; ++j) {
            for (int r : {0, 1, 7, 15, 21, 24, 25, 26, 27})
              EXPECT_EQ(f.sheet.text(r, techColumn(j)), before.cells[r * Sheet::kColumns + techColumn(j + 1)]);
-           EXPECT_EQ(f.bench.labels[j + 1].caption, "T" + std::to_string(j + 1));
+           EXPECT_EQ(f.bench.labels[j + 1].caption(), "T" + std::to_string(j + 1));
          }
          for (int r : {0, 1, 7, 21, 24, 27}) EXPECT_TRUE(empty(f, r, techColumn(20)));
-         EXPECT_EQ(f.bench.labels[21].caption, "");
+         EXPECT_EQ(f.bench.labels[21].caption(), "");
        }},
   };
   for (const Case& c : cases) {
@@ -222,8 +222,8 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
     EXPECT_TRUE(f.bench.toolbarEnabled[kSaveButton]);
     // Names stay in agreement, and the weights follow the new inputs.
     for (const RatingSet& set : kRatingSets) {
-      EXPECT_EQ(f.bench.labels[set.label].caption, f.sheet.text(set.technicalRow, 0));
-      EXPECT_EQ(f.bench.labels[set.label].caption, f.sheet.text(1, labelColumn(set.label)));
+      EXPECT_EQ(f.bench.labels[set.label].caption(), f.sheet.text(set.technicalRow, 0));
+      EXPECT_EQ(f.bench.labels[set.label].caption(), f.sheet.text(1, labelColumn(set.label)));
     }
     const DocumentState after = stateOf(f.bench);
     Filled fresh;
@@ -245,10 +245,10 @@ TEST(RowColumnCommands, ClearingARatingRowFollowsTheNameCopyDirection) {
   OnSheetClicked(f.bench, {25, 0});  // the copy now runs from the name cells
   f.at(25, 0);
   clearRow(f.bench);
-  EXPECT_EQ(f.bench.labels[23].caption, "");
+  EXPECT_EQ(f.bench.labels[23].caption(), "");
   EXPECT_EQ(f.sheet.text(1, 84), "");
   undoCommand(f.bench);
-  EXPECT_EQ(f.bench.labels[23].caption, "Beta");
+  EXPECT_EQ(f.bench.labels[23].caption(), "Beta");
   EXPECT_EQ(f.sheet.text(25, 0), "Beta");
 }
 

@@ -58,8 +58,7 @@ class CaptionLabelWidgetTest : public QObject {
   void showsTheWorkbenchLabel() {
     CaptionLabelWidget label(4);
     label.resize(53, 119);
-    vlq::CaptionLabel model;
-    model.caption = "Weight";
+    vlq::CaptionLabel model("Weight");
     model.textColour = 0xFFFFFF;
     model.background = 0x0088FF;
     label.showLabel(model);

@@ -70,9 +70,9 @@ class DocumentTest : public QObject {
       } inputs[] = {{7, 0, "安静 quiet"}, {7, 18, "5"}, {7, 21, "9"},  {7, 81, "3"}, {7, 84, "4"},
                     {7, 87, "2"},       {7, 90, "4"},  {7, 96, "1.5"}, {24, 21, "2"}, {0, 21, "+"}};
       for (const auto& in : inputs) test::typeInCell(w, in.r, in.c, QString::fromUtf8(in.text));
-      b.labels[2].caption = "Noise 𠀀";
+      b.setItemName(2, "Noise 𠀀");
       b.sheet.setText(1, 21, "Noise 𠀀");
-      b.labels[23].caption = "Beta";
+      b.setItemName(23, "Beta");
       w.penBox(1).click();
       QTest::mouseClick(&w.roofCanvas().mark(MarkIndex(1, 2)), Qt::LeftButton);
       QVERIFY(w.windowTitle().endsWith("*"));
@@ -179,7 +179,7 @@ class DocumentTest : public QObject {
     };
     // The document on screen before: two red relationship blocks, a name and a mark.
     for (const CellPos at : {CellPos{7, 21}, CellPos{9, 21}}) test::typeInCell(w, at.row, at.column, "9");
-    b.labels[2].caption = "Alpha";
+    b.setItemName(2, "Alpha");
     b.sheet.setText(1, 21, "Alpha");
     w.refresh(kRefreshLabels);
     w.penBox(1).click();

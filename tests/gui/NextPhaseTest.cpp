@@ -50,7 +50,7 @@ class NextPhaseTest : public QObject {
     Workbench& bench = w.workbench();
     const char* names[] = {"Noise", "Stiffness", "Mass"};
     for (int j = 1; j <= 3; ++j) {
-      bench.labels[j + 1].caption = names[j - 1];
+      bench.setItemName(j + 1, names[j - 1]);
       bench.sheet.setText(kNameRow, techColumn(j), names[j - 1]);
     }
     test::typeInCell(w, 7, techColumn(1), "1");
@@ -104,7 +104,7 @@ class NextPhaseTest : public QObject {
     Workbench& bench = w.workbench();
     const char* names[] = {"Noise", "Stiffness"};
     for (int j = 1; j <= 2; ++j) {
-      bench.labels[j + 1].caption = names[j - 1];
+      bench.setItemName(j + 1, names[j - 1]);
       bench.sheet.setText(kNameRow, techColumn(j), names[j - 1]);
     }
     test::typeInCell(w, 7, kTextColumn, "Quiet");

@@ -278,14 +278,14 @@ class ReportTest : public QObject {
       MainWindow w(settings, Clock::system().tick());
       Workbench& b = w.workbench();
       // Technical requirement 1, "Toprow ...", is the heaviest; 2 has the long unbroken name.
-      setItemName(b, 2, ("Toprow" + tall.mid(8)).toStdString());
+      b.setItemName(2, ("Toprow" + tall.mid(8)).toStdString());
       b.sheet.setText(customerRow(1), kTextColumn, tall.toStdString());
       b.sheet.setText(customerRow(1), kImportanceColumn, "10");
       b.sheet.setText(customerRow(1), techColumn(1), "9");
       b.sheet.setText(customerRow(2), kTextColumn, "Quiet");
       b.sheet.setText(customerRow(2), kImportanceColumn, "1");
       for (int j = 2; j <= count; ++j) {
-        setItemName(b, j + 1, j == 2 ? unbroken.toStdString() : "Tech " + std::to_string(j));
+        b.setItemName(j + 1, j == 2 ? unbroken.toStdString() : "Tech " + std::to_string(j));
         b.sheet.setText(customerRow(2), techColumn(j), "1");
       }
       Recalculate(b);

@@ -40,7 +40,7 @@ class RobustnessWindowTest : public QObject {
   void fill() {
     Workbench& b = window_->workbench();
     const char* names[] = {"Noise dB", "Weight", "Cost", "Colour"};
-    for (int j = 1; j <= 4; ++j) setItemName(b, j + 1, names[j - 1]);
+    for (int j = 1; j <= 4; ++j) b.setItemName(j + 1, names[j - 1]);
     const char* importance[] = {"10", "5", "4.9", "5"};
     const char* relation[] = {"9", "9", "9", "1"};
     for (int i = 1; i <= 4; ++i) {
@@ -161,7 +161,7 @@ class RobustnessWindowTest : public QObject {
     QCOMPARE(window->table().rowCount(), 0);
     checkWhole(*window);
     // A name alone brings the requirement in, with no figures to tell yet.
-    setItemName(w.workbench(), 2, "Noise dB");
+    w.workbench().setItemName(2, "Noise dB");
     type(customerRow(1), kImportanceColumn, "5");
     QCOMPARE(window->table().rowCount(), 1);
     QCOMPARE(window->table().item(0, 3)->text(), QString("-"));

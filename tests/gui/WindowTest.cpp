@@ -364,7 +364,7 @@ class WindowTest : public QObject {
       }
     }
     // A named requirement is named by number and name.
-    w.workbench().labels[2].caption = "Weight";
+    w.workbench().setItemName(2, "Weight");
     w.workbench().refresh(kRefreshLabels);
     QCOMPARE(nameOf(w.roofCanvas().mark(MarkIndex(1, 20))), QString("技术需求 1「Weight」 与 20：无相关性"));
     QCOMPARE(nameOf(w.label(2)), QString("Weight"));

@@ -29,7 +29,7 @@ void expectExample(Editor& e, Language language) {
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const ExampleTechnical& t = p.technical[j - 1];
     const int c = techColumn(j);
-    EXPECT_EQ(e.bench.labels[j + 1].caption, t.name);
+    EXPECT_EQ(e.bench.labels[j + 1].caption(), t.name);
     EXPECT_EQ(e.sheet.text(kNameRow, c), t.name);
     EXPECT_EQ(e.sheet.text(kDirectionRow, c), t.direction);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(e.sheet.text(kFirstTechRatingRow + k, c), t.ratings[k]);
@@ -38,7 +38,7 @@ void expectExample(Editor& e, Language language) {
   }
   for (int k = 0; k < 3; ++k) {
     const RatingSet& set = kRatingSets[k];
-    EXPECT_EQ(e.bench.labels[set.label].caption, p.ratingSetNames[k]);
+    EXPECT_EQ(e.bench.labels[set.label].caption(), p.ratingSetNames[k]);
     EXPECT_EQ(e.sheet.text(kNameRow, set.customerColumn), p.ratingSetNames[k]);
     EXPECT_EQ(e.sheet.text(set.technicalRow, kTextColumn), p.ratingSetNames[k]);
   }
@@ -78,7 +78,7 @@ TEST(Example, GenerateMakesANewUntitledCleanDocument) {
 
     expectExample(e, c.language);
     EXPECT_EQ(e.sheet.text(7, kTextColumn), c.customer1);
-    EXPECT_EQ(e.bench.labels[21].caption, c.technical20);
+    EXPECT_EQ(e.bench.labels[21].caption(), c.technical20);
     EXPECT_EQ(e.bench.title(), c.title);
     EXPECT_FALSE(e.bench.isModified());
     EXPECT_EQ(e.bench.currentPath, "");

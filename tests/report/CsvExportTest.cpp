@@ -82,8 +82,8 @@ TEST(CsvExport, NamesAreWrittenAsTextNumbersAndDirectionsAsTheyAre) {
   e.sheet.setText(r, techColumn(2), "3");
   e.sheet.setText(kDirectionRow, techColumn(1), "-");
   e.sheet.setText(kDirectionRow, techColumn(2), "+");
-  e.bench.labels[2].caption = "-40 °C start";
-  e.bench.labels[3].caption = "@risk";
+  e.bench.setItemName(2, "-40 °C start");
+  e.bench.setItemName(3, "@risk");
   Recalculate(e.bench);
   const std::vector<std::string> rows = lines(exportCsv(e.bench).substr(3));
   ASSERT_EQ(rows.size(), 14u);

@@ -99,8 +99,8 @@ TEST(ReportContent, WeightsThatRoundToTheSameRelativeWeightStillRankApart) {
   e.sheet.setText(kTechRelativeRow, techColumn(2), "0.058");
   e.sheet.setText(kTechAbsoluteRow, techColumn(3), "274");
   e.sheet.setText(kTechRelativeRow, techColumn(3), "0.058");
-  e.bench.labels[3].caption = "Lower";
-  e.bench.labels[4].caption = "Higher";
+  e.bench.setItemName(3, "Lower");
+  e.bench.setItemName(4, "Higher");
   std::vector<std::pair<int, std::string>> got;
   for (const TechnicalRank& t : rankTechnical(e.bench)) got.emplace_back(t.rank, t.name);
   EXPECT_EQ(got, (std::vector<std::pair<int, std::string>>{{1, "Higher"}, {2, "Lower"}, {3, ""}}));
@@ -140,7 +140,7 @@ TEST(ReportContent, EveryOutputRanksCloseWeightsAndTiesAlike) {
   }
 
   std::array<std::string, kTechnicalCount + 1> names;
-  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = e.bench.labels[j + 1].caption;
+  for (int j = 1; j <= kTechnicalCount; ++j) names[j] = e.bench.labels[j + 1].caption();
   std::vector<std::string> carried;
   for (const CarriedRequirement& c : planNextPhaseOf(e.sheet, names).carried) carried.push_back(c.text);
   EXPECT_EQ(carried, (std::vector<std::string>{"Motor power", "Housing mass", "Cable length", "Grip force",
@@ -173,7 +173,7 @@ TEST(ReportContent, ARequirementCountsWhenAnythingWasTypedForIt) {
   EXPECT_TRUE(usedCustomerRequirements(e.bench).empty());
   e.sheet.setText(kDirectionRow, techColumn(3), "+");  // a direction alone
   e.sheet.setText(kDesignTargetRow, techColumn(7), "4");  // a design target alone
-  e.bench.labels[20].caption = "Noise";                  // a name alone: requirement 19
+  e.bench.setItemName(20, "Noise");                  // a name alone: requirement 19
   e.sheet.setText(customerRow(2), ratingColumn(2), "3");  // a rating alone
   e.sheet.setText(customerRow(9), techColumn(1), "1");    // a relationship alone
   EXPECT_EQ(usedTechnicalRequirements(e.bench), (std::vector<int>{1, 3, 7, 19}));

@@ -66,7 +66,7 @@ struct RoofBench : TestBench {
   RoofBench() : TestBench(Language::English) {
     bench.setTitle(bench.untitledTitle());
     bench.toolbarEnabled[3] = false;
-    for (int t = 1; t <= 4; ++t) bench.labels[t + 1].caption = "T" + std::to_string(t);
+    for (int t = 1; t <= 4; ++t) bench.setItemName(t + 1, "T" + std::to_string(t));
   }
 };
 
@@ -100,8 +100,8 @@ TEST(Pens, AtMostOneIsCheckedAndNoPenRefusesThePress) {
 
 TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
   RoofBench r;
-  r.bench.labels[4].caption = "Noise";
-  r.bench.labels[8].caption = "Weight";
+  r.bench.setItemName(4, "Noise");
+  r.bench.setItemName(8, "Weight");
   const int mark = MarkIndex(3, 7);
   r.bench.roof.SetState(mark, CorrelationState::Positive);
   onMarkRightPress(r.bench, mark);
@@ -155,8 +155,8 @@ TEST(Pairs, MarksDescribeThemselves) {
   for (const auto& c : cases) {
     RoofBench r;
     switchLanguage(r.bench, c.language);
-    r.bench.labels[2].caption = c.name1;
-    r.bench.labels[21].caption = c.name20;
+    r.bench.setItemName(2, c.name1);
+    r.bench.setItemName(21, c.name20);
     r.bench.roof.SetState(MarkIndex(1, 20), CorrelationState::Negative);
     EXPECT_EQ(markDescription(r.bench, MarkIndex(1, 20)), c.description);
   }
