@@ -30,7 +30,8 @@ class Roof {
   void SetState(int mark, CorrelationState state) { states_[mark] = state; }
   void clearAll() { states_.fill(CorrelationState::None); }
 
-  // Pen boxes 1..3; at most one is checked when set through SelectPen.
+  // Pen boxes 1..3. A click on one (onPenClicked) unchecks the others; a file
+  // may check several, and then the first checked one is the pen.
   bool IsChecked(int box) const { return pens_[box]; }
   void SetChecked(int box, bool checked) { pens_[box] = checked; }
   // The checked pen, if any.

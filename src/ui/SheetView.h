@@ -26,8 +26,8 @@ class SheetView : public QTableView {
   explicit SheetView(SheetModel& model, QWidget* parent = nullptr);
   ~SheetView() override;
 
-  // Column c becomes sheet.columnUnits(c) * w wide; every row is h high.
   SheetModel& sheetModel() const { return model_; }
+  // Column c becomes sheet.columnUnits(c) * w wide; every row is h high.
   void setUnits(int w, int h);
   int unitWidth() const { return unitWidth_; }
   int unitHeight() const { return rowHeight_; }
