@@ -19,6 +19,53 @@
 
 namespace vlq::ui {
 
+CommandRunner runnerOf(Command command) {
+  switch (command) {
+    case Command::QuickStart:
+    case Command::About:
+    case Command::LatestVersion:
+    case Command::Certificate:
+    case Command::Snapshot:
+      return CommandRunner::HelpWindows;
+    case Command::Feedback:
+      return CommandRunner::FeedbackWindow;
+    case Command::New:
+    case Command::Open:
+    case Command::Save:
+    case Command::SaveAs:
+    case Command::Exit:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::ClearRow:
+    case Command::ClearColumn:
+    case Command::DeleteRow:
+    case Command::DeleteColumn:
+    case Command::ClearCorrelations:
+    case Command::Memo:
+    case Command::DisplayChart:
+    case Command::DisplayToolbar:
+    case Command::MarkRow:
+    case Command::MarkColumn:
+    case Command::MarkCorrelation:
+    case Command::MarkTop3:
+    case Command::MarkLast3:
+    case Command::RankingRobustness:
+    case Command::PreviewCorrelations:
+    case Command::Report:
+    case Command::Print:
+    case Command::ExportCsv:
+    case Command::NextPhase:
+    case Command::Chinese:
+    case Command::English:
+    case Command::Grey:
+    case Command::Blue:
+    case Command::Green:
+    case Command::Example:
+      return CommandRunner::Workbench;
+  }
+  return CommandRunner::Workbench;
+}
+
 void runCommand(Workbench& b, Command command) {
   switch (command) {
     case Command::New: NewDocument(b); break;
@@ -58,7 +105,14 @@ void runCommand(Workbench& b, Command command) {
     case Command::Green: ApplyTheme(b, Theme::Green); break;
     // Seeded from the clock: every run its own example.
     case Command::Example: ShowExample(b, seededDraw(b.clock().tick())); break;
-    default: break;
+    // The windows' own (runnerOf).
+    case Command::QuickStart:
+    case Command::About:
+    case Command::LatestVersion:
+    case Command::Certificate:
+    case Command::Snapshot:
+    case Command::Feedback:
+      break;
   }
 }
 

@@ -143,8 +143,43 @@ bool HelpWindows::run(Command command) {
     case Command::LatestVersion: openPage(links_.download); return true;
     case Command::Certificate: openPage(links_.certificate); return true;
     case Command::Snapshot: takeSnapshot(); return true;
-    default: return false;
+    // Commands of other menus (runnerOf).
+    case Command::New:
+    case Command::Open:
+    case Command::Save:
+    case Command::SaveAs:
+    case Command::Exit:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::ClearRow:
+    case Command::ClearColumn:
+    case Command::DeleteRow:
+    case Command::DeleteColumn:
+    case Command::ClearCorrelations:
+    case Command::Memo:
+    case Command::DisplayChart:
+    case Command::DisplayToolbar:
+    case Command::MarkRow:
+    case Command::MarkColumn:
+    case Command::MarkCorrelation:
+    case Command::MarkTop3:
+    case Command::MarkLast3:
+    case Command::RankingRobustness:
+    case Command::PreviewCorrelations:
+    case Command::Report:
+    case Command::Print:
+    case Command::ExportCsv:
+    case Command::NextPhase:
+    case Command::Chinese:
+    case Command::English:
+    case Command::Grey:
+    case Command::Blue:
+    case Command::Green:
+    case Command::Example:
+    case Command::Feedback:
+      return false;
   }
+  return false;
 }
 
 void HelpWindows::showLinks(MainMenus& menus) {
