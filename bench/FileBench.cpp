@@ -58,7 +58,7 @@ void BM_OpenProjectFile(benchmark::State& state) {
   Fixture f;
   if (!WriteProjectFile(f.bench, f.path)) state.SkipWithError("write failed");
   for (auto _ : state) {
-    if (!ReadProjectFile(f.bench, f.path)) state.SkipWithError("read failed");
+    if (ReadProjectFile(f.bench, f.path) != ProjectRead::Done) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(Recalculate(f.bench));
   }
 }

@@ -18,12 +18,6 @@ namespace vlq {
 
 using namespace region;
 
-bool holdsProject(std::string_view bytes) {
-  IniFile file;
-  file.parse(bytes);
-  return file.hasSection(kProjectSection) || file.isBlank();
-}
-
 namespace {
 
 // The document's save prompt, when `modified`. True when it may go.
@@ -178,15 +172,15 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
   {
     Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
-    // Read before anything changes, so a file that cannot be read leaves the document as it was.
-    const std::optional<std::string> bytes = readFileBytes(path);
-    if (!bytes || !holdsProject(*bytes)) {
+    // The read comes first: a file that cannot be read, or holds no project, leaves the document as it was.
+    const ProjectRead read = ReadProjectFile(bench, path);
+    if (read != ProjectRead::Done) {
       bench.shell().setBusy(false);
-      showFileFailure(bench, TextId::OpenFailed, path, bytes ? bench.tr(TextId::NotProjectFile) : "");
+      showFileFailure(bench, TextId::OpenFailed, path,
+                      read == ProjectRead::NotProject ? bench.tr(TextId::NotProjectFile) : "");
       return false;
     }
     removeStaleTemporaries(folderOf(path));  // a save into this folder killed half-way
-    applyProject(parseProject(*bytes), bench);
     ResetAnalysisMarks(bench);
     CloseAllCorrelationsIfOpen(bench);
     forgetHistory(bench);

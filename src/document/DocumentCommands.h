@@ -48,11 +48,6 @@ void forgetHistory(Workbench& bench);
 // the emptied sheet before the recalculation; `operation` names the timing.
 void startNewDocument(Workbench& bench, Operation operation, const std::function<void(Workbench&)>& fill);
 
-// Whether a file's bytes hold a project: its section, or nothing at all (an
-// empty file opens as an empty document). Any other file would open as an
-// empty document without a word, and a save would add the project to it.
-bool holdsProject(std::string_view bytes);
-
 // Empties every input, name and pen; sales points back to "1"; charts hidden.
 void ResetSheet(Workbench& bench);
 

@@ -155,13 +155,7 @@ void applyField(Workbench& bench, const Field& field, const std::string& value) 
   }
 }
 
-}  // namespace
-
-const std::vector<std::string>& projectKeys() { return keyTable().keys; }
-
-ProjectValues parseProject(std::string_view bytes) {
-  IniFile file;
-  file.parse(bytes);
+ProjectValues valuesOf(const IniFile& file) {
   // Keys match without regard to case; the first of a repeated key counts.
   std::unordered_map<std::string, std::string_view> found;
   for (const auto& [key, value] : file.entries(kProjectSection)) found.emplace(lowerAscii(key), value);
@@ -172,6 +166,32 @@ ProjectValues parseProject(std::string_view bytes) {
     if (it != found.end()) values[i] = gb18030ToUtf8(it->second);
   }
   return values;
+}
+
+// The section, or nothing at all: an empty file is an empty document.
+bool isProject(const IniFile& file) { return file.hasSection(kProjectSection) || file.isBlank(); }
+
+}  // namespace
+
+const std::vector<std::string>& projectKeys() { return keyTable().keys; }
+
+ProjectValues parseProject(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  return valuesOf(file);
+}
+
+std::optional<ProjectValues> readProject(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  if (!isProject(file)) return std::nullopt;
+  return valuesOf(file);
+}
+
+bool holdsProject(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  return isProject(file);
 }
 
 std::string serialiseProject(const ProjectValues& values, std::string_view existing) {
@@ -248,11 +268,13 @@ bool WriteProjectFile(const Workbench& bench, const std::string& path) {
   return writeFileAtomically(path, bytes);
 }
 
-bool ReadProjectFile(Workbench& bench, const std::string& path) {
+ProjectRead ReadProjectFile(Workbench& bench, const std::string& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
-  if (!bytes) return false;
-  applyProject(parseProject(*bytes), bench);
-  return true;
+  if (!bytes) return ProjectRead::Unreadable;
+  const std::optional<ProjectValues> values = readProject(*bytes);
+  if (!values) return ProjectRead::NotProject;
+  applyProject(*values, bench);
+  return ProjectRead::Done;
 }
 
 }  // namespace vlq

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,13 @@ using ProjectValues = std::array<std::string, kProjectKeyCount>;
 // ASCII letter case; the first of a repeated key counts; a missing key (or a
 // missing section) reads as "".
 ProjectValues parseProject(std::string_view bytes);
+// The values of a file's bytes that hold a project, parsed once: nothing when
+// they hold neither the section nor anything at all (an empty file opens as an
+// empty document). Any other file would open as an empty document without a
+// word, and a save would add the project to it.
+std::optional<ProjectValues> readProject(std::string_view bytes);
+// Whether a file's bytes hold a project, as readProject decides.
+bool holdsProject(std::string_view bytes);
 
 // The bytes of `existing` (empty for a new file) with every key of the section
 // set to its value: in place where the key is there, else at the end of the
@@ -63,9 +71,12 @@ void applyProject(const ProjectValues& values, Workbench& bench);
 // cannot be read or the new one cannot be written.
 bool WriteProjectFile(const Workbench& bench, const std::string& path);
 
-// Puts the section's values into the document; a missing key reads as "".
-// False, with the document untouched, when the file cannot be read. The
+// How reading a project file went.
+enum class ProjectRead { Done, Unreadable, NotProject };
+// The one reader of a project file (Open's): reads the file once and, when it
+// holds a project (readProject), puts the section's values into the document;
+// a missing key reads as "". Otherwise the document stays untouched. The
 // caller recalculates.
-bool ReadProjectFile(Workbench& bench, const std::string& path);
+ProjectRead ReadProjectFile(Workbench& bench, const std::string& path);
 
 }  // namespace vlq

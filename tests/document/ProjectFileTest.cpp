@@ -118,7 +118,7 @@ TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
   // Read back over a filled document: everything empty again.
   TestBench other;
   Fill(other.bench, rng);
-  ASSERT_TRUE(ReadProjectFile(other.bench, VLQ_FIXTURES "/empty-document.vlq"));
+  ASSERT_EQ(ReadProjectFile(other.bench, VLQ_FIXTURES "/empty-document.vlq"), ProjectRead::Done);
   EXPECT_TRUE(Same(collectProject(other.bench), collectProject(t.bench)));
   EXPECT_TRUE(NamesCopiedToRowOne(other.bench));
 }
@@ -315,7 +315,7 @@ TEST(ProjectFile, RandomDocumentsReadBackExactly) {
     ASSERT_TRUE(WriteProjectFile(written.bench, path));
     TestBench read;
     Fill(read.bench, rng);  // nothing of this may survive
-    ASSERT_TRUE(ReadProjectFile(read.bench, path));
+    ASSERT_EQ(ReadProjectFile(read.bench, path), ProjectRead::Done);
     ASSERT_TRUE(Same(collectProject(read.bench), collectProject(written.bench))) << "round " << round;
     ASSERT_TRUE(NamesCopiedToRowOne(read.bench)) << "round " << round;
   }
@@ -329,22 +329,57 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   Fill(t.bench, rng);
   const ProjectValues before = collectProject(t.bench);
   for (const std::string& path : {folder.file("missing.vlq"), folder.path.string(), std::string("/proc/vlq-none.vlq")}) {
-    EXPECT_FALSE(ReadProjectFile(t.bench, path)) << path;
+    EXPECT_EQ(ReadProjectFile(t.bench, path), ProjectRead::Unreadable) << path;
     EXPECT_TRUE(Same(collectProject(t.bench), before)) << path;
   }
   for (const std::string& path : {folder.file("no-folder/a.vlq"), folder.path.string(), std::string("/proc/vlq.vlq")})
     EXPECT_FALSE(WriteProjectFile(t.bench, path)) << path;
   EXPECT_TRUE(std::filesystem::is_empty(folder.path));
 
-  // A readable file without the section is an empty document; sales points stay.
-  WriteBytes(folder.file("foreign.txt"), "just some text\n");
-  ASSERT_TRUE(ReadProjectFile(t.bench, folder.file("foreign.txt")));
-  ProjectValues empty;
-  for (int box = 1; box <= 3; ++box) at(empty, "cor" + std::to_string(box)) = "假";
-  for (int m = 1; m <= kMarkCount; ++m) at(empty, "CORR" + std::to_string(m)) = std::to_string(MarkNumber(m)) + "D";
-  for (int j = 1; j <= kCustomerCount; ++j) at(empty, "SP" + std::to_string(j)) = at(before, "SP" + std::to_string(j));
-  EXPECT_TRUE(Same(collectProject(t.bench), empty));
-  EXPECT_TRUE(NamesCopiedToRowOne(t.bench));
+}
+
+// Open's rule, kept by the one reader: a file holds a project when it has the
+// section, or nothing at all; any other file is refused and changes nothing.
+TEST(ProjectFile, OnlyAProjectOrABlankFileIsRead) {
+  struct Case {
+    std::string bytes;
+    ProjectRead read;
+  };
+  const Case cases[] = {
+      {"", ProjectRead::Done},
+      {" \r\n\t\r\n", ProjectRead::Done},
+      {"[Velquor(VLQ)]\r\n", ProjectRead::Done},
+      {"[velquor(vlq)]\r\nC1=x\r\n", ProjectRead::Done},
+      {"[Memo]\r\nContent=x\r\n", ProjectRead::NotProject},
+      {"just some text\n", ProjectRead::NotProject},
+      {"C1=x\r\n", ProjectRead::NotProject},
+  };
+  TempFolder folder;
+  const std::string path = folder.file("read.vlq");
+  for (const Case& c : cases) {
+    TestBench t;
+    std::mt19937 rng(5);
+    Fill(t.bench, rng);
+    const ProjectValues before = collectProject(t.bench);
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadProjectFile(t.bench, path), c.read) << c.bytes;
+    EXPECT_EQ(readProject(c.bytes).has_value(), c.read == ProjectRead::Done) << c.bytes;
+    EXPECT_EQ(holdsProject(c.bytes), c.read == ProjectRead::Done) << c.bytes;
+    if (c.read != ProjectRead::Done) {
+      EXPECT_TRUE(Same(collectProject(t.bench), before)) << c.bytes;
+      continue;
+    }
+    // What was read is the section's values; a missing key reads as "", so
+    // the document is empty but for the keys given. Sales points stay.
+    ProjectValues expected = parseProject(c.bytes);
+    const auto n = [](int i) { return std::to_string(i); };
+    for (int box = 1; box <= 3; ++box) at(expected, "cor" + n(box)) = "假";
+    for (int m = 1; m <= kMarkCount; ++m) at(expected, "CORR" + n(m)) = n(MarkNumber(m)) + "D";
+    for (int j = 1; j <= kCustomerCount; ++j) at(expected, "SP" + n(j)) = at(before, "SP" + n(j));
+    EXPECT_TRUE(Same(collectProject(t.bench), expected)) << c.bytes;
+    EXPECT_TRUE(Same(*readProject(c.bytes), parseProject(c.bytes))) << c.bytes;
+    EXPECT_TRUE(NamesCopiedToRowOne(t.bench)) << c.bytes;
+  }
 }
 
 }  // namespace
