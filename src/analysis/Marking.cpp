@@ -60,26 +60,27 @@ void markWeights(Workbench& bench, MarkKind kind) {
   const std::vector<float> customerValues = customer.markingValues(kind);
   const std::vector<float> technicalValues = technical.markingValues(kind);
 
-  bool& own = kind == MarkKind::Top3 ? bench.menus.markTop3 : bench.menus.markLast3;
-  bool& other = kind == MarkKind::Top3 ? bench.menus.markLast3 : bench.menus.markTop3;
-  if (own) {
-    own = false;
+  bool MenuState::*const own = kind == MarkKind::Top3 ? &MenuState::markTop3 : &MenuState::markLast3;
+  bool MenuState::*const other = kind == MarkKind::Top3 ? &MenuState::markLast3 : &MenuState::markTop3;
+  if (bench.menus.*own) {
+    // Both marks go off (the other one already is).
     ResetAnalysisMarks(bench);
     return;
   }
 
+  Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(sheet);
   if (customer.total > 0) {
-    own = true;
-    other = false;
+    bench.setMenuCheck(own, true);
+    bench.setMenuCheck(other, false);
     for (int i = 1; i <= kCustomerCount; ++i) {
       const int r = customerRow(i);
       paintCustomerRow(sheet, r, matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
     }
   }
   if (technical.total > 0) {
-    own = true;
-    other = false;
+    bench.setMenuCheck(own, true);
+    bench.setMenuCheck(other, false);
     for (int j = 1; j <= kTechnicalCount; ++j) {
       const bool marked = matches(technicalValues, sheet.number(kTechAbsoluteRow, techColumn(j)));
       paintTechnical(bench, j, marked ? colour::kRed : colour::kBlack);
@@ -94,12 +95,13 @@ void markWeights(Workbench& bench, MarkKind kind) {
 }
 
 void ResetAnalysisMarks(Workbench& bench) {
-  bench.menus.markTop3 = false;
-  bench.menus.markLast3 = false;
+  Workbench::RefreshBatch refresh(bench);
+  bench.setMenuCheck(&MenuState::markTop3, false);
+  bench.setMenuCheck(&MenuState::markLast3, false);
   Sheet::Batch batch(bench.sheet);
   for (int i = 1; i <= kCustomerCount; ++i) paintCustomerRow(bench.sheet, customerRow(i), colour::kBlack);
   for (int j = 1; j <= kTechnicalCount; ++j) paintTechnical(bench, j, colour::kBlack);
-  bench.refresh(kRefreshMenus | kRefreshLabels);
+  bench.refresh(kRefreshLabels);
 }
 
 }  // namespace vlq

@@ -20,9 +20,9 @@ void switchLanguage(Workbench& bench, Language language) {
   CloseMemoIfOpen(bench);
   bench.setLanguage(language);
 
-  bench.setStatusText(0, bench.tr(TextId::Welcome));
-  bench.setStatusText(1, "");
-  if (std::string pane = bench.statusText(2); !pane.empty() && pane.size() >= 8) {
+  bench.setStatusText(kWelcomePane, bench.tr(TextId::Welcome));
+  bench.setStatusText(kTimingPane, "");
+  if (std::string pane = bench.statusText(kSavePane); !pane.empty() && pane.size() >= 8) {
     const std::string time = pane.substr(pane.size() - 8);
     if (pane.starts_with(translate(TextId::AutosaveFailed, other))) {
       // Its label holds the autosave keyword too, but it tells of a failure.
@@ -34,7 +34,7 @@ void switchLanguage(Workbench& bench, Language language) {
       relabel(TextId::SavedManualKeyword, TextId::SavedManual);
       relabel(TextId::SavedAutoKeyword, TextId::SavedAuto);
     }
-    bench.setStatusText(2, pane);
+    bench.setStatusText(kSavePane, pane);
   }
 
   CloseAllCorrelationsIfOpen(bench);

@@ -16,15 +16,15 @@ void startUp(Workbench& bench, std::uint32_t startTick) {
   bench.lines.hideAll();
   bench.sheet.setBackground({0, 0, Sheet::kRows, Sheet::kColumns}, colour::kWhite);
   ApplyStoredTheme(bench);
-  bench.menus.showChart = true;
-  bench.menus.markTop3 = false;
-  bench.menus.markLast3 = false;
-  bench.toolbarEnabled[kSaveButton] = false;
+  bench.setMenuCheck(&MenuState::showChart, true);
+  bench.setMenuCheck(&MenuState::markTop3, false);
+  bench.setMenuCheck(&MenuState::markLast3, false);
+  bench.setToolbarEnabled(kSaveButton, false);
   for (int k = 2; k <= 24; ++k) bench.setItemName(k, "");
   LayoutSheet(bench.sheet);
   switchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
   MarkReadOnlyCells(bench.sheet);
-  bench.setStatusText(0, bench.tr(TextId::Welcome));
+  bench.setStatusText(kWelcomePane, bench.tr(TextId::Welcome));
   bench.ShowTimingMessage(Operation::Booting);
   bench.refresh(kRefreshAll);
 }

@@ -28,14 +28,11 @@ Rgb themeTint(Theme theme) {
 }
 
 namespace {
-void showTheme(Workbench& bench, Theme theme) {
-  bench.menus.theme = theme;
-  bench.refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
-}
+void showTheme(Workbench& bench, Theme theme) { bench.setTheme(theme); }
 }  // namespace
 
 void ApplyTheme(Workbench& bench, Theme theme) {
-  showTheme(bench, theme);
+  bench.setTheme(theme);
   bench.settings().write("Theme", std::to_string(static_cast<int>(theme)));
 }
 
@@ -51,15 +48,16 @@ void ApplyStoredTheme(Workbench& bench) {
 }
 
 void ToggleToolbar(Workbench& bench) {
-  bench.menus.showToolbar = !bench.menus.showToolbar;
+  Workbench::RefreshBatch refresh(bench);
+  bench.setMenuCheck(&MenuState::showToolbar, !bench.menus.showToolbar);
   bench.setAutosaveInterval("");
-  bench.refresh(kRefreshMenus | kRefreshToolbar);
 }
 
 void ToggleShowChart(Workbench& bench) {
-  bench.menus.showChart = !bench.menus.showChart;
+  Workbench::RefreshBatch refresh(bench);
+  bench.setMenuCheck(&MenuState::showChart, !bench.menus.showChart);
   bench.chartsVisible = bench.menus.showChart;
-  bench.refresh(kRefreshMenus | kRefreshCharts);
+  bench.refresh(kRefreshCharts);
 }
 
 }  // namespace vlq

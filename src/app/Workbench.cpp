@@ -34,9 +34,25 @@ void Workbench::setTitle(std::string title) {
   shell_.setWindowTitle(title_);
 }
 
-void Workbench::setStatusText(int pane, std::string text) {
+void Workbench::setStatusText(StatusPane pane, std::string text) {
   panes_[pane] = std::move(text);
   shell_.setStatusText(pane, panes_[pane]);
+}
+
+void Workbench::setToolbarEnabled(ToolbarButton button, bool enabled) {
+  toolbarEnabled_[button] = enabled;
+  refresh(kRefreshToolbar);
+}
+
+void Workbench::setMenuCheck(bool MenuState::*check, bool on) {
+  menus_.*check = on;
+  refresh(kRefreshMenus);
+}
+
+void Workbench::setTheme(Theme theme) {
+  menus_.theme = theme;
+  // The theme colours the menus, the window and the highlight lines.
+  refresh(kRefreshTheme | kRefreshMenus | kRefreshLines);
 }
 
 std::string Workbench::titlePrefix(Language language) {
@@ -105,7 +121,7 @@ std::string Workbench::TimingMessage(Operation operation) const {
   return tr(kPrefix[static_cast<int>(operation)]) + writeNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
 }
 
-void Workbench::ShowTimingMessage(Operation operation) { setStatusText(1, TimingMessage(operation)); }
+void Workbench::ShowTimingMessage(Operation operation) { setStatusText(kTimingPane, TimingMessage(operation)); }
 
 void Workbench::setAutosaveInterval(std::string text) {
   autosaveText_ = std::move(text);

@@ -47,7 +47,10 @@ struct MenuState {
 // The five toolbar buttons, numbered as the status texts and tips know them.
 enum ToolbarButton : int { kNewButton = 1, kOpenButton, kSaveButton, kRedoButton, kUndoButton };
 
-// Timed operations of the status bar's pane 1.
+// The status bar's panes, left to right.
+enum StatusPane : int { kWelcomePane = 0, kTimingPane, kSavePane, kClockPane };
+
+// Timed operations of the status bar's timing pane.
 enum class Operation {
   Booting, Calculation, NewFile, OpenFile, SaveFile, SaveAs,
   ClearRow, ClearColumn, DeleteRow, DeleteColumn, Snapshot, Example, NextPhase
@@ -83,10 +86,12 @@ class Workbench {
   std::array<Chart, 2> charts;
   ChartView chartView = ChartView::StartUp;
   bool chartsVisible = true;
-  MenuState menus;
-  // Buttons 1..5 (ToolbarButton). Undo and Redo lag their menu items: they
-  // take the history's state only where the edit cycle says so.
-  std::array<bool, 6> toolbarEnabled{false, true, true, true, true, true};
+  // Read here, changed through setMenuCheck and setTheme.
+  const MenuState& menus = menus_;
+  // Buttons 1..5 (ToolbarButton), changed through setToolbarEnabled. Undo and
+  // Redo lag their menu items: they take the history's state only where the
+  // edit cycle says so.
+  const std::array<bool, 6>& toolbarEnabled = toolbarEnabled_;
 
   // False while the last click in the sheet was on a rating set's name cell
   // (24..26, 0): clearing that row then clears the name too.
@@ -119,8 +124,15 @@ class Workbench {
   const std::string& title() const { return title_; }
   void setTitle(std::string title);
   bool isModified() const { return !title_.empty() && title_.back() == '*'; }
-  const std::string& statusText(int pane) const { return panes_[pane]; }
-  void setStatusText(int pane, std::string text);
+  const std::string& statusText(StatusPane pane) const { return panes_[pane]; }
+  void setStatusText(StatusPane pane, std::string text);
+
+  // Each setter below changes one thing the screen shows and asks for its
+  // refresh; inside a RefreshBatch the requests merge into one.
+  void setToolbarEnabled(ToolbarButton button, bool enabled);
+  // One check mark of the menus, as setMenuCheck(&MenuState::markRow, false).
+  void setMenuCheck(bool MenuState::*check, bool on);
+  void setTheme(Theme theme);
   // What every window title starts with: "Velquor (VLQ  v3.3) " / "Velquor（VLQ  v3.3）".
   static std::string titlePrefix(Language language);
   std::string untitledTitle() const { return untitledTitle(language_); }
@@ -187,6 +199,8 @@ class Workbench {
   Language language_ = Language::Chinese;
   std::string title_;
   std::array<std::string, 4> panes_;
+  MenuState menus_;
+  std::array<bool, 6> toolbarEnabled_{false, true, true, true, true, true};
   std::string cellPosition_;
   int refreshDepth_ = 0;
   unsigned pendingRefresh_ = 0;

@@ -24,7 +24,7 @@ void showIntervalError(Workbench& bench) { bench.message(TextId::AutosaveInvalid
 // save succeeds again.
 bool autosaveTo(Workbench& bench, const std::string& path) {
   if (!WriteProjectFile(bench, path)) {
-    bench.setStatusText(2, saveTimeText(bench, TextId::AutosaveFailed));
+    bench.setStatusText(kSavePane, saveTimeText(bench, TextId::AutosaveFailed));
     if (bench.reportedAutosaveFailure != path) {
       bench.reportedAutosaveFailure = path;
       showFileFailure(bench, TextId::SaveFailed, path);
@@ -34,9 +34,8 @@ bool autosaveTo(Workbench& bench, const std::string& path) {
   bench.reportedAutosaveFailure.clear();
   bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
-  bench.toolbarEnabled[kSaveButton] = false;
-  bench.refresh(kRefreshToolbar);
-  bench.setStatusText(2, saveTimeText(bench, TextId::SavedAuto));
+  bench.setToolbarEnabled(kSaveButton, false);
+  bench.setStatusText(kSavePane, saveTimeText(bench, TextId::SavedAuto));
   return true;
 }
 
@@ -84,6 +83,6 @@ void onAutosaveTick(Workbench& bench) {
   FollowDocumentInMemo(bench);
 }
 
-void onClockTick(Workbench& bench) { bench.setStatusText(3, clockText(bench.clock().localTime())); }
+void onClockTick(Workbench& bench) { bench.setStatusText(kClockPane, clockText(bench.clock().localTime())); }
 
 }  // namespace vlq

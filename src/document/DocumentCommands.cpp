@@ -66,10 +66,9 @@ bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
   bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
   bench.ShowTimingMessage(operation);
-  bench.setStatusText(2, saveTimeText(bench, TextId::SavedManual));
+  bench.setStatusText(kSavePane, saveTimeText(bench, TextId::SavedManual));
   bench.reportedAutosaveFailure.clear();
-  bench.toolbarEnabled[3] = false;
-  bench.refresh(kRefreshToolbar);
+  bench.setToolbarEnabled(kSaveButton, false);
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
   return true;
 }
@@ -153,7 +152,7 @@ void startNewDocument(Workbench& bench, Operation operation, const std::function
     bench.refresh(kRefreshCharts);
   }
   bench.ShowTimingMessage(operation);
-  bench.setStatusText(2, "");
+  bench.setStatusText(kSavePane, "");
   bench.shell().setBusy(false);
   refillMemoForNewDocument(bench);
 }
@@ -187,11 +186,10 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
     bench.setTitle(titleForFile(bench, path));
     bench.currentPath = path;
     Recalculate(bench);
-    bench.toolbarEnabled[3] = false;
-    bench.refresh(kRefreshToolbar);
+    bench.setToolbarEnabled(kSaveButton, false);
   }
   bench.ShowTimingMessage(Operation::OpenFile);
-  bench.setStatusText(2, "");
+  bench.setStatusText(kSavePane, "");
   bench.shell().setBusy(false);
   refillMemoForNewDocument(bench);
   return true;

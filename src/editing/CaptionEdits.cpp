@@ -80,15 +80,17 @@ void ClearPairHighlight(Workbench& bench) {
 }
 
 void toggleMarkRow(Workbench& bench) {
-  bench.menus.markRow = !bench.menus.markRow;
+  Workbench::RefreshBatch refresh(bench);
+  bench.setMenuCheck(&MenuState::markRow, !bench.menus.markRow);
   if (!bench.menus.markRow) bench.lines.hideRowFrame();
-  bench.refresh(kRefreshMenus | kRefreshLines);
+  bench.refresh(kRefreshLines);
 }
 
 void toggleMarkColumn(Workbench& bench) {
-  bench.menus.markColumn = !bench.menus.markColumn;
+  Workbench::RefreshBatch refresh(bench);
+  bench.setMenuCheck(&MenuState::markColumn, !bench.menus.markColumn);
   if (!bench.menus.markColumn) bench.lines.hideColumnFrame();
-  bench.refresh(kRefreshMenus | kRefreshLines);
+  bench.refresh(kRefreshLines);
 }
 
 void hideHighlightLines(Workbench& bench) {

@@ -42,15 +42,14 @@ void RecordCellChange(Workbench& bench) {
 }  // namespace
 
 void SyncUndoRedoButtons(Workbench& bench) {
-  bench.toolbarEnabled[kRedoButton] = bench.history.canRedo();
-  bench.toolbarEnabled[kUndoButton] = bench.history.canUndo();
-  bench.refresh(kRefreshToolbar);
+  Workbench::RefreshBatch refresh(bench);
+  bench.setToolbarEnabled(kRedoButton, bench.history.canRedo());
+  bench.setToolbarEnabled(kUndoButton, bench.history.canUndo());
 }
 
 void MarkModified(Workbench& bench) {
   if (!bench.isModified()) bench.setTitle(bench.title() + "*");
-  bench.toolbarEnabled[kSaveButton] = true;
-  bench.refresh(kRefreshToolbar);
+  bench.setToolbarEnabled(kSaveButton, true);
 }
 
 void spreadName(Workbench& bench, CellPos cell) {

@@ -47,8 +47,7 @@ void ShowExample(Workbench& bench, const RandomDraw& draw) {
 
 void Generate(Workbench& bench, const RandomDraw& draw) {
   bench.startOperation();
-  bench.toolbarEnabled[kSaveButton] = false;
-  bench.refresh(kRefreshToolbar);
+  bench.setToolbarEnabled(kSaveButton, false);
   bench.setAutosaveInterval("");
   ResetAnalysisMarks(bench);
   bench.shell().setBusy(true);
@@ -64,7 +63,7 @@ void Generate(Workbench& bench, const RandomDraw& draw) {
     Recalculate(bench);
   }
   bench.ShowTimingMessage(Operation::Example);
-  bench.setStatusText(2, "");
+  bench.setStatusText(kSavePane, "");
   bench.shell().setBusy(false);
   refillMemoForNewDocument(bench);
 }

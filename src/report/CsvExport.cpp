@@ -175,7 +175,7 @@ bool exportTargetAllowed(Workbench& bench, const std::string& path) {
 }
 
 void announceExport(Workbench& bench, TextId written, const std::string& path) {
-  bench.setStatusText(2, bench.tr(written) + path);
+  bench.setStatusText(kSavePane, bench.tr(written) + path);
   bench.shell().offerToOpen(bench.tr(TextId::TitleMessage), bench.tr(written) + "\n" + path, path);
 }
 

@@ -94,8 +94,7 @@ void onMarkRightRelease(Workbench& bench) {
 }
 
 void toggleMarkCorrelation(Workbench& bench) {
-  bench.menus.markCorrelation = !bench.menus.markCorrelation;
-  bench.refresh(kRefreshMenus);
+  bench.setMenuCheck(&MenuState::markCorrelation, !bench.menus.markCorrelation);
   if (bench.menus.markCorrelation) bench.message(TextId::RightClickEnabled, MessageIcon::Information);
 }
 

@@ -47,11 +47,11 @@ TEST(StartUp, FirstStartIsChineseGreyAndUntitled) {
   EXPECT_FALSE(s.bench.history.canRedo());
   EXPECT_TRUE(s.bench.menus.showChart);
   EXPECT_FALSE(s.bench.menus.markTop3);
-  EXPECT_FALSE(s.bench.toolbarEnabled[3]);
+  EXPECT_FALSE(s.bench.toolbarEnabled[kSaveButton]);
   EXPECT_EQ(s.bench.labels[5].caption(), "");
   EXPECT_EQ(s.bench.labels[1].caption(), "重要度");
-  EXPECT_EQ(s.bench.statusText(0), "欢迎使用\"VLQ\"！");
-  EXPECT_EQ(s.bench.statusText(1), "耗时（启动）：0.08秒");
+  EXPECT_EQ(s.bench.statusText(kWelcomePane), "欢迎使用\"VLQ\"！");
+  EXPECT_EQ(s.bench.statusText(kTimingPane), "耗时（启动）：0.08秒");
   EXPECT_EQ(s.bench.sheet.text(7, kRatioColumn), "1");
   EXPECT_TRUE(s.bench.sheet.isReadOnly(22, 78));
   for (const Chart& chart : s.bench.charts)
@@ -67,8 +67,8 @@ TEST(StartUp, StoredEnglishAndThemes) {
     Started s(Started::Stored{{"Lan", "EN"}, {"Theme", c.theme}});
     EXPECT_EQ(s.bench.menus.theme, c.expected) << c.theme;
     EXPECT_EQ(s.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq");
-    EXPECT_EQ(s.bench.statusText(1), "Time Consumption (Booting): 0.08 Sec.");
-    EXPECT_EQ(s.bench.statusText(0), "Welcome to \"VLQ\"!");
+    EXPECT_EQ(s.bench.statusText(kTimingPane), "Time Consumption (Booting): 0.08 Sec.");
+    EXPECT_EQ(s.bench.statusText(kWelcomePane), "Welcome to \"VLQ\"!");
   }
   Started odd(Started::Stored{{"Lan", "en"}});
   EXPECT_EQ(odd.bench.language(), Language::Chinese);
@@ -118,17 +118,17 @@ TEST(Language, TitleForms) {
 
 TEST(Language, SwitchRelabelsPaneTwoAndCaptions) {
   Started s;
-  s.bench.setStatusText(2, "最近保存（自动）：12:34:56");
+  s.bench.setStatusText(kSavePane, "最近保存（自动）：12:34:56");
   switchLanguage(s.bench, Language::English);
-  EXPECT_EQ(s.bench.statusText(2), "Last time (Autosave): 12:34:56");
-  EXPECT_EQ(s.bench.statusText(1), "");
+  EXPECT_EQ(s.bench.statusText(kSavePane), "Last time (Autosave): 12:34:56");
+  EXPECT_EQ(s.bench.statusText(kTimingPane), "");
   EXPECT_EQ(s.settings.values["Lan"], "EN");
   EXPECT_EQ(s.bench.labels[29].caption(), "Realtive weights");
   EXPECT_EQ(s.bench.sheet.text(0, 0), "Direction of improvement");
   EXPECT_EQ(s.bench.charts[1].title, "Technical evaluation");
-  s.bench.setStatusText(2, "Last time (Manual): 01:02:03");
+  s.bench.setStatusText(kSavePane, "Last time (Manual): 01:02:03");
   switchLanguage(s.bench, Language::Chinese);
-  EXPECT_EQ(s.bench.statusText(2), "最近保存（手动）：01:02:03");
+  EXPECT_EQ(s.bench.statusText(kSavePane), "最近保存（手动）：01:02:03");
   EXPECT_EQ(s.bench.labels[30].caption() + s.bench.labels[31].caption(), "技术评估");
   EXPECT_EQ(s.bench.charts[1].title, "技术评估");
   EXPECT_EQ(s.settings.values["Lan"], "CN");
@@ -151,6 +151,36 @@ TEST(ViewToggles, ToolbarAndCharts) {
   EXPECT_FALSE(s.bench.chartsVisible);
   ToggleShowChart(s.bench);
   EXPECT_TRUE(s.bench.chartsVisible);
+}
+
+// What the screen shows of the workbench changes through one setter each,
+// which asks for the part it changed: no caller can forget the refresh.
+TEST(WorkbenchSetters, EachAsksForTheRefreshOfWhatItChanged) {
+  const struct {
+    const char* what;
+    void (*change)(Workbench&);
+    bool (*changed)(const Workbench&);
+    unsigned refresh;
+  } cases[] = {
+      {"toolbar button", [](Workbench& b) { b.setToolbarEnabled(kUndoButton, false); },
+       [](const Workbench& b) { return !b.toolbarEnabled[kUndoButton]; }, kRefreshToolbar},
+      {"menu check mark", [](Workbench& b) { b.setMenuCheck(&MenuState::markRow, false); },
+       [](const Workbench& b) { return !b.menus.markRow; }, kRefreshMenus},
+      {"theme", [](Workbench& b) { b.setTheme(Theme::Green); },
+       [](const Workbench& b) { return b.menus.theme == Theme::Green; }, kRefreshTheme | kRefreshMenus | kRefreshLines},
+      {"name", [](Workbench& b) { b.setItemName(23, "Beta"); },
+       [](const Workbench& b) { return b.labels[23].caption() == "Beta"; }, kRefreshLabels},
+  };
+  for (const auto& c : cases) {
+    Started s;
+    s.shell.refreshed = 0;
+    c.change(s.bench);
+    EXPECT_TRUE(c.changed(s.bench)) << c.what;
+    EXPECT_EQ(s.shell.refreshed, c.refresh) << c.what;
+  }
+  Started s;
+  s.bench.setStatusText(kClockPane, "2025/1/1  00:00:01");
+  EXPECT_EQ(s.shell.status[3], "2025/1/1  00:00:01");
 }
 
 TEST(Charts, DoubleClickTogglesTheViewAndTheHint) {
@@ -202,7 +232,7 @@ TEST(StatusBar, ClockText) {
   s.time.local.tm_min = 7;
   s.time.local.tm_sec = 3;
   onClockTick(s.bench);
-  EXPECT_EQ(s.bench.statusText(3), "2024/3/5  09:07:03");
+  EXPECT_EQ(s.bench.statusText(kClockPane), "2024/3/5  09:07:03");
 }
 
 TEST(MainLayout, FullHdScreen) {

@@ -127,7 +127,7 @@ TEST(AutosaveTick, WritesATitledDocumentSilently) {
     e.shell.fileAnswers = {path};
     OpenDocument(e.bench);
     e.edit(7, 0, "typed");
-    e.bench.setStatusText(1, "before");
+    e.bench.setStatusText(kTimingPane, "before");
     const std::uint32_t started = e.bench.operationStartTick;
     e.shell.messages.clear();
     onAutosaveIntervalEdited(e.bench, "1");
@@ -136,8 +136,8 @@ TEST(AutosaveTick, WritesATitledDocumentSilently) {
     EXPECT_NE(ReadBytes(path).find("\r\nC1=typed\r\n"), std::string::npos);
     EXPECT_EQ(e.bench.title(), titleForFile(e.bench, path));
     EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
-    EXPECT_EQ(e.bench.statusText(2), pane);
-    EXPECT_EQ(e.bench.statusText(1), "before");
+    EXPECT_EQ(e.bench.statusText(kSavePane), pane);
+    EXPECT_EQ(e.bench.statusText(kTimingPane), "before");
     EXPECT_EQ(e.bench.operationStartTick, started);
     EXPECT_TRUE(e.shell.messages.empty());
     EXPECT_EQ(e.shell.fileRequests.size(), 1u);  // Open's only
@@ -162,7 +162,7 @@ TEST(AutosaveTick, AnUntitledDocumentAsksForAFileAtEveryTickUntilOneIsChosen) {
   EXPECT_EQ(e.bench.title(), title);
   EXPECT_EQ(e.bench.currentPath, "");
   EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
-  EXPECT_EQ(e.bench.statusText(2), "");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "");
   EXPECT_TRUE(e.shell.messages.empty());
   EXPECT_EQ(e.bench.autosavePeriodMs(), 120000);
 
@@ -174,7 +174,7 @@ TEST(AutosaveTick, AnUntitledDocumentAsksForAFileAtEveryTickUntilOneIsChosen) {
   EXPECT_EQ(e.bench.currentPath, path);
   EXPECT_EQ(e.bench.title(), titleForFile(e.bench, path));
   EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
-  EXPECT_EQ(e.bench.statusText(2), "Last time (Autosave): 09:05:03");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "Last time (Autosave): 09:05:03");
   EXPECT_EQ(e.messageTexts(), std::vector<std::string>{"Saved successfully!"});
 
   // From now on the document has its file: no more questions.
@@ -227,7 +227,7 @@ TEST(AutosaveTick, AFailureIsReportedOnceUntilASaveSucceeds) {
     ASSERT_TRUE(e.elapse());
     EXPECT_EQ(e.bench.title(), modified);
     EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
-    EXPECT_EQ(e.bench.statusText(2), "Autosave failed: 09:05:1" + std::to_string(tick));
+    EXPECT_EQ(e.bench.statusText(kSavePane), "Autosave failed: 09:05:1" + std::to_string(tick));
     EXPECT_EQ(e.messageTexts(), std::vector<std::string>{"Failed to save!\n" + path});
     EXPECT_EQ(e.bench.autosavePeriodMs(), 60000);
     EXPECT_FALSE(std::filesystem::exists(folder));
@@ -237,7 +237,7 @@ TEST(AutosaveTick, AFailureIsReportedOnceUntilASaveSucceeds) {
   std::filesystem::create_directories(folder);
   ASSERT_TRUE(e.elapse());
   EXPECT_EQ(e.bench.title(), titleForFile(e.bench, path));
-  EXPECT_EQ(e.bench.statusText(2), "Last time (Autosave): 09:05:12");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "Last time (Autosave): 09:05:12");
   std::filesystem::remove_all(folder);
   ASSERT_TRUE(e.elapse());
   EXPECT_EQ(e.shell.messages.size(), 2u);
@@ -281,11 +281,11 @@ TEST(AutosaveTick, LanguageSwitchRelabelsPaneTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.english);
     Editor e;
-    e.bench.setStatusText(2, c.english);
+    e.bench.setStatusText(kSavePane, c.english);
     switchLanguage(e.bench, Language::Chinese);
-    EXPECT_EQ(e.bench.statusText(2), c.chinese);
+    EXPECT_EQ(e.bench.statusText(kSavePane), c.chinese);
     switchLanguage(e.bench, Language::English);
-    EXPECT_EQ(e.bench.statusText(2), c.english);
+    EXPECT_EQ(e.bench.statusText(kSavePane), c.english);
   }
 }
 

@@ -103,9 +103,9 @@ TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
   e.bench.lines.placeForCell(7, 21, true, true);
   ASSERT_TRUE(e.bench.lines.line(1).visible);
   e.bench.overview.open = true;
-  e.bench.menus.markTop3 = true;
+  e.bench.setMenuCheck(&MenuState::markTop3, true);
   e.bench.setAutosaveInterval("5");
-  e.bench.setStatusText(2, "Last time (Manual): 08:00:00");
+  e.bench.setStatusText(kSavePane, "Last time (Manual): 08:00:00");
   e.bench.currentPath = e.folder.file("old.vlq");
   e.shell.answers = {Answer::No};
   e.time.step = 250;
@@ -125,9 +125,9 @@ TEST(DocumentCommands, NewEmptiesTheDocumentAndItsSurroundings) {
   EXPECT_EQ(e.bench.autosaveText(), "");
   EXPECT_EQ(e.bench.currentPath, "");
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq");
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (New file): 0.25 Sec.");
-  EXPECT_EQ(e.bench.statusText(2), "");
-  EXPECT_TRUE(e.bench.toolbarEnabled[3]);  // New leaves the Save button as it was
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (New file): 0.25 Sec.");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "");
+  EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);  // New leaves the Save button as it was
   EXPECT_EQ(e.shell.busyChanges, (std::vector<bool>{true, false}));
 }
 
@@ -136,7 +136,7 @@ TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
   const std::string path = e.project("a.vlq", "opened");
   e.bench.lastChosenFile = "/somewhere/last.vlq";
   e.bench.overview.open = true;
-  e.bench.setStatusText(2, "Last time (Manual): 08:00:00");
+  e.bench.setStatusText(kSavePane, "Last time (Manual): 08:00:00");
   e.edit(8, 0, "x");  // modified, Save enabled
   e.shell.answers = {Answer::No};
   e.shell.fileAnswers = {path};
@@ -151,10 +151,10 @@ TEST(DocumentCommands, OpenLoadsRecalculatesAndCleansUp) {
   EXPECT_EQ(e.sheet.text(22, 21), "6");  // 2 x 3, recalculated
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - " + path);
   EXPECT_EQ(e.bench.currentPath, path);
-  EXPECT_FALSE(e.bench.toolbarEnabled[3]);
+  EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
   EXPECT_FALSE(e.bench.overview.open);
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Open file): 0.016 Sec.");
-  EXPECT_EQ(e.bench.statusText(2), "");
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (Open file): 0.016 Sec.");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "");
 
   // A file that cannot be read changes nothing and says so.
   e.edit(9, 0, "kept");
@@ -369,13 +369,13 @@ TEST(DocumentCommands, SaveWritesTheFileAndClearsTheMarker) {
   EXPECT_EQ(e.shell.fileRequests[0].first, Shell::FileMode::Save);
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
   EXPECT_EQ(e.bench.currentPath, "");
-  EXPECT_EQ(e.bench.statusText(2), "");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "");
   EXPECT_TRUE(e.shell.messages.empty());
 
   const std::string path = e.folder.file("a.vlq");
   e.shell.fileAnswers = {path};
   EXPECT_TRUE(SaveDocument(e.bench));
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Save as): 0 Sec.");
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (Save as): 0 Sec.");
 
   e.edit(7, 0, "second");
   e.time.step = 1500;
@@ -383,9 +383,9 @@ TEST(DocumentCommands, SaveWritesTheFileAndClearsTheMarker) {
   EXPECT_EQ(e.shell.fileRequests.size(), 2u);  // no dialog for a titled document
   EXPECT_NE(ReadBytes(path).find("\r\nC1=second\r\n"), std::string::npos);
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - " + path);
-  EXPECT_FALSE(e.bench.toolbarEnabled[3]);
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Save file): 1.5 Sec.");
-  EXPECT_EQ(e.bench.statusText(2), "Last time (Manual): 09:05:03");
+  EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (Save file): 1.5 Sec.");
+  EXPECT_EQ(e.bench.statusText(kSavePane), "Last time (Manual): 09:05:03");
   ASSERT_EQ(e.shell.messages.size(), 2u);
   EXPECT_EQ(e.shell.messages[1].text, kSaved);
   EXPECT_EQ(e.shell.messages[1].title, "Message:");
@@ -410,7 +410,7 @@ TEST(DocumentCommands, AFailedSaveKeepsEverythingAsItWas) {
     SCOPED_TRACE(target);
     e.bench.currentPath = target;
     e.bench.setTitle(titleForFile(e.bench, target));
-    e.bench.setStatusText(2, "Last time (Autosave): 08:00:00");
+    e.bench.setStatusText(kSavePane, "Last time (Autosave): 08:00:00");
     e.edit(7, 0, "unsaved");
     e.shell.messages.clear();
     EXPECT_FALSE(SaveDocument(e.bench));
@@ -420,8 +420,8 @@ TEST(DocumentCommands, AFailedSaveKeepsEverythingAsItWas) {
     EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(e.bench.title(), titleForFile(e.bench, target) + "*");
     EXPECT_EQ(e.bench.currentPath, target);
-    EXPECT_EQ(e.bench.statusText(2), "Last time (Autosave): 08:00:00");
-    EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+    EXPECT_EQ(e.bench.statusText(kSavePane), "Last time (Autosave): 08:00:00");
+    EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
   }
   // Save as into a place that cannot be written leaves the old path.
   e.shell.messages.clear();
@@ -449,7 +449,7 @@ TEST(DocumentCommands, TextsFollowTheLanguage) {
     e.shell.fileAnswers = {path};
     ASSERT_TRUE(SaveDocumentAs(e.bench));
     EXPECT_EQ(e.bench.title(), c.titlePrefix + path);
-    EXPECT_EQ(e.bench.statusText(2), c.manual + "09:05:03");
+    EXPECT_EQ(e.bench.statusText(kSavePane), c.manual + "09:05:03");
     EXPECT_EQ(e.shell.messages.back().text, c.saved);
     EXPECT_EQ(e.shell.messages.back().title, c.savedTitle);
 

@@ -155,7 +155,7 @@ TEST(Memo, AnUntitledDocumentCannotKeepAMemo) {
     EXPECT_EQ(e.shell.messages[0].title, "Message:");
     EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Stop);
     EXPECT_EQ(e.bench.title(), title + "*");
-    EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+    EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
     EXPECT_TRUE(std::filesystem::is_empty(e.folder.path));
   }
 }

@@ -105,11 +105,11 @@ TEST(NextPhaseCommand, CarriesTheTopFifteenIntoANewUntitledDocument) {
   // As after New: untitled, no history; recalculated, charts hidden. But what
   // was carried is in no file yet: modified, Save enabled.
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
-  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+  EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
   EXPECT_EQ(e.bench.currentPath, "");
   EXPECT_TRUE(e.undoOff());
   EXPECT_FALSE(e.bench.chartsVisible);
-  EXPECT_EQ(e.bench.statusText(1).rfind("Time Consumption (Next phase): ", 0), 0u) << e.bench.statusText(1);
+  EXPECT_EQ(e.bench.statusText(kTimingPane).rfind("Time Consumption (Next phase): ", 0), 0u) << e.bench.statusText(kTimingPane);
   EXPECT_EQ(e.sheet.text(7, kRelativeColumn), "0");  // recalculated: no relationships yet
   // The new document passes the input rules: a recalculation shows nothing.
   e.shell.messages.clear();

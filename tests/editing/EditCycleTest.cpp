@@ -23,7 +23,7 @@ using test::TestBench;
 struct Editor : TestBench {
   Editor() : TestBench(Language::English) {
     bench.setTitle(bench.untitledTitle());
-    bench.toolbarEnabled[3] = false;
+    bench.setToolbarEnabled(kSaveButton, false);
   }
   // Types `text` into (r, c) through the in-place editor.
   void edit(int r, int c, const std::string& text) {
@@ -36,8 +36,8 @@ struct Editor : TestBench {
     bench.currentCell = {r, c};
     onDeleteKey(bench);
   }
-  bool undoOn() const { return bench.history.canUndo() && bench.toolbarEnabled[5]; }
-  bool redoOn() const { return bench.history.canRedo() && bench.toolbarEnabled[4]; }
+  bool undoOn() const { return bench.history.canUndo() && bench.toolbarEnabled[kUndoButton]; }
+  bool redoOn() const { return bench.history.canRedo() && bench.toolbarEnabled[kRedoButton]; }
 };
 
 TEST(EditCycle, UndoAndRedoStepThroughTheHistoryAndRecalculate) {
@@ -91,10 +91,10 @@ TEST(EditCycle, UndoMarksTheDocumentModified) {
   Editor e;
   e.edit(7, 21, "9");
   e.bench.setTitle(e.bench.untitledTitle());  // as after a save
-  e.bench.toolbarEnabled[3] = false;
+  e.bench.setToolbarEnabled(kSaveButton, false);
   undoCommand(e.bench);
   EXPECT_TRUE(e.bench.isModified());
-  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
+  EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
 }
 
 TEST(EditCycle, SameTextMarksButRecordsNothing) {
@@ -102,14 +102,14 @@ TEST(EditCycle, SameTextMarksButRecordsNothing) {
   e.edit(7, 0, "Quiet");
   const std::size_t records = e.bench.history.undoStack().size();
   e.bench.setTitle(e.bench.untitledTitle());
-  e.bench.toolbarEnabled[3] = false;
+  e.bench.setToolbarEnabled(kSaveButton, false);
   e.time.now += 16;
   e.edit(7, 0, "Quiet");
   e.edit(7, 0, "Quiet");
   EXPECT_EQ(e.bench.history.undoStack().size(), records);
   EXPECT_EQ(e.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");  // exactly one "*"
-  EXPECT_TRUE(e.bench.toolbarEnabled[3]);
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Calculation): 0 Sec.");
+  EXPECT_TRUE(e.bench.toolbarEnabled[kSaveButton]);
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (Calculation): 0 Sec.");
   EXPECT_EQ(e.shell.busyChanges, (std::vector<bool>{true, false, true, false, true, false}));
 }
 
@@ -138,7 +138,7 @@ TEST(EditCycle, TheTimingLeavesOutTheTimeARuleMessageStaysOpen) {
   e.shell.duringMessage = [&] { e.time.now += 4000; };
   e.edit(7, 21, "2");
   ASSERT_EQ(e.shell.messages.size(), 1u);
-  EXPECT_EQ(e.bench.statusText(1), "Time Consumption (Calculation): 0 Sec.");
+  EXPECT_EQ(e.bench.statusText(kTimingPane), "Time Consumption (Calculation): 0 Sec.");
 }
 
 TEST(DeleteKey, DataEmptyAndReadOnlyCells) {
@@ -275,7 +275,7 @@ TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
 TEST(CaptionLabels, TheTintFollowsTheTheme) {
   for (const auto& [theme, tint] : {std::pair{Theme::Grey, 0xC0C0C0u}, {Theme::Blue, 0x0088FFu}, {Theme::Green, 0x80E000u}}) {
     Editor e;
-    e.bench.menus.theme = theme;
+    e.bench.setTheme(theme);
     Rgb whileAsking = 0;
     e.shell.duringPrompt = [&] { whileAsking = e.bench.labels[3].background; };
     e.shell.textAnswers.push_back(std::nullopt);

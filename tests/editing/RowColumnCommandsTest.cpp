@@ -70,7 +70,7 @@ struct Filled : TestBench {
       bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));
     EXPECT_TRUE(Recalculate(bench));
     bench.setTitle(bench.untitledTitle());
-    bench.toolbarEnabled[kSaveButton] = false;
+    bench.setToolbarEnabled(kSaveButton, false);
   }
   void at(int r, int c) { bench.currentCell = {r, c}; }
 };
@@ -106,7 +106,7 @@ TEST(RowColumnCommands, RefusalsChangeNothingInBothLanguages) {
         EXPECT_EQ(stateOf(f.bench), before);
         EXPECT_FALSE(f.bench.isModified());
         EXPECT_EQ(f.bench.history.undoStack().size(), steps);
-        EXPECT_EQ(f.bench.statusText(1), "");
+        EXPECT_EQ(f.bench.statusText(kTimingPane), "");
       }
     }
   }

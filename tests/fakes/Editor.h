@@ -28,7 +28,7 @@ struct Editor : TestBench {
   explicit Editor(Language language = Language::English) : TestBench(language) {
     bench.setAutosaveTimer(timer);
     bench.setTitle(bench.untitledTitle());
-    bench.toolbarEnabled[3] = false;
+    bench.setToolbarEnabled(kSaveButton, false);
     time.local.tm_hour = 9;
     time.local.tm_min = 5;
     time.local.tm_sec = 3;
@@ -58,8 +58,8 @@ struct Editor : TestBench {
     return texts;
   }
   bool undoOff() const {
-    return !bench.history.canUndo() && !bench.history.canUndo() && !bench.toolbarEnabled[5] &&
-           !bench.history.canRedo() && !bench.toolbarEnabled[4];
+    return !bench.history.canUndo() && !bench.history.canUndo() && !bench.toolbarEnabled[kUndoButton] &&
+           !bench.history.canRedo() && !bench.toolbarEnabled[kRedoButton];
   }
 };
 

@@ -168,7 +168,7 @@ class WindowTest : public QObject {
     PaintRecorder barPaint(&bar);
     PaintRecorder welcome(&w.statusPane(0)), timing(&w.statusPane(1)), saved(&w.statusPane(2));
     PaintRecorder clockPaint(&w.statusPane(3));
-    w.workbench().setStatusText(3, "2025/1/1  00:00:01");
+    w.workbench().setStatusText(vlq::kClockPane, "2025/1/1  00:00:01");
     settle();
     QTRY_VERIFY(!clockPaint.painted.isEmpty());
     QVERIFY2(QRegion(w.statusPane(3).geometry()).contains(barPaint.painted.boundingRect()) ||

@@ -70,7 +70,7 @@ TEST(Example, GenerateMakesANewUntitledCleanDocument) {
     e.bench.autosaveTimer().setPeriod(5 * 60000);
     e.edit(8, 0, "typed");
     e.edit(7, kImportanceColumn, "2");
-    e.bench.setStatusText(2, "Last time (Manual): 09:00:00");
+    e.bench.setStatusText(kSavePane, "Last time (Manual): 09:00:00");
     ASSERT_TRUE(e.bench.isModified());
 
     e.shell.answers = {Answer::No};
@@ -85,8 +85,8 @@ TEST(Example, GenerateMakesANewUntitledCleanDocument) {
     EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
     EXPECT_EQ(e.bench.autosaveText(), "");
     EXPECT_EQ(e.bench.autosavePeriodMs(), 0);
-    EXPECT_EQ(e.bench.statusText(1).rfind(c.timing, 0), 0u) << e.bench.statusText(1);
-    EXPECT_EQ(e.bench.statusText(2), "");
+    EXPECT_EQ(e.bench.statusText(kTimingPane).rfind(c.timing, 0), 0u) << e.bench.statusText(kTimingPane);
+    EXPECT_EQ(e.bench.statusText(kSavePane), "");
     EXPECT_FALSE(e.shell.busyChanges.back());
     // The recalculation ran: every customer requirement has its weight.
     for (int i = 1; i <= kCustomerCount; ++i) EXPECT_NE(e.sheet.text(customerRow(i), kAbsoluteColumn), "");

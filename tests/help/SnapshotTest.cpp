@@ -80,7 +80,7 @@ TEST(Snapshot, WritesIntoTheFirstUsableFolder) {
     EXPECT_EQ(e.shell.messages[0].title, "Message:");
     EXPECT_EQ(e.shell.messages[0].text, "Snapshotted successfully!\n(Save path - " + used + ")");
     EXPECT_EQ(e.shell.messages[0].icon, MessageIcon::Information);
-    EXPECT_EQ(e.bench.statusText(1).rfind("Time Comsumption (Snapshot): ", 0), 0u);
+    EXPECT_EQ(e.bench.statusText(kTimingPane).rfind("Time Comsumption (Snapshot): ", 0), 0u);
     EXPECT_FALSE(std::filesystem::exists(e.folder.file("home/20240305070809.bmp")));
   }
 }

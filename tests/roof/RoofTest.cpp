@@ -65,7 +65,7 @@ TEST(RoofGeometry, WorkedExampleAndLines) {
 struct RoofBench : TestBench {
   RoofBench() : TestBench(Language::English) {
     bench.setTitle(bench.untitledTitle());
-    bench.toolbarEnabled[3] = false;
+    bench.setToolbarEnabled(kSaveButton, false);
     for (int t = 1; t <= 4; ++t) bench.setItemName(t + 1, "T" + std::to_string(t));
   }
 };
@@ -88,7 +88,7 @@ TEST(Pens, AtMostOneIsCheckedAndNoPenRefusesThePress) {
   onPenClicked(r.bench, 3, true);
   onMarkLeftPress(r.bench, 7);  // the clear pen on a mark that is already none
   EXPECT_TRUE(r.bench.isModified());
-  EXPECT_TRUE(r.bench.toolbarEnabled[3]);
+  EXPECT_TRUE(r.bench.toolbarEnabled[kSaveButton]);
   onPenClicked(r.bench, 1, true);
   onMarkLeftPress(r.bench, 7);
   EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Positive);
@@ -210,7 +210,7 @@ TEST(Overview, ClearCorrelationsAsksFirst) {
   ClearCorrelations(r.bench);
   EXPECT_EQ(r.bench.roof.GetState(3), CorrelationState::None);
   EXPECT_TRUE(r.bench.isModified());
-  EXPECT_FALSE(r.bench.toolbarEnabled[3]);  // Save keeps its state
+  EXPECT_FALSE(r.bench.toolbarEnabled[kSaveButton]);  // Save keeps its state
   EXPECT_FALSE(r.bench.overview.open);
   r.shell.answers.push_back(Answer::Yes);
   ClearCorrelations(r.bench);  // an empty roof: still one "*"
