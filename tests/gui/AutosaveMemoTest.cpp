@@ -22,6 +22,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/SheetTyping.h"
+#include "fakes/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
 #include "ui/QtAutosaveTimer.h"
@@ -42,12 +43,10 @@ std::string readFile(const QString& path) {
 
 }  // namespace
 
-class AutosaveMemoTest : public QObject {
+class AutosaveMemoTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
   QTemporaryDir folder_;
   std::vector<Shell::FileMode> asked_;
   QString chosen_;
@@ -56,17 +55,13 @@ class AutosaveMemoTest : public QObject {
   MainWindow& start() {
     asked_.clear();
     chosen_.clear();
-    settings_.values = {{"Lan", "EN"}};
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->setFileChooser([this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
+    MainWindow& w = startWindow({{"Lan", "EN"}}, Shown::Active);
+    w.setFileChooser([this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
       asked_.push_back(mode);
       if (chosen_.isEmpty()) return std::nullopt;
       return chosen_.toStdString();
     });
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
-    return *window_;
+    return w;
   }
   // The Qt timer that ticks the autosave of `w`.
   static const QTimer& autosaveTicker(MainWindow& w) {
@@ -80,7 +75,6 @@ class AutosaveMemoTest : public QObject {
     answerer.owners.clear();
     return chosen_;
   }
-  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
 
  private slots:
   void memoWindowTypesSavesAndReadsBack() {

@@ -12,6 +12,7 @@
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "fakes/WindowFixture.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
@@ -20,20 +21,10 @@ using namespace vlq;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-class EditingTest : public QObject {
+class EditingTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& start() {
-    settings_.values = {{"Lan", "EN"}};
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
-    return *window_;
-  }
+  MainWindow& start() { return startWindow({{"Lan", "EN"}}, Shown::Active); }
   const std::string& text(int r, int c) { return window_->workbench().sheet.text(r, c); }
   void typeAt(int r, int c, const QString& typed) {
     ui::SheetView& view = window_->sheetView();

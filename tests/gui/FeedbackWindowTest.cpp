@@ -12,6 +12,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/TestMailServer.h"
+#include "fakes/WindowFixture.h"
 #include "ui/FeedbackWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
@@ -26,7 +27,7 @@ namespace {
 
 // Types `text` as a user would: ASCII on the keyboard, the rest through an
 // input method committing the characters.
-void type(QWidget* widget, const QString& text) {
+void typeInto(QWidget* widget, const QString& text) {
   for (const QChar c : text) {
     if (c.unicode() < 0x80) {
       QTest::keyClicks(widget, QString(c));
@@ -45,19 +46,16 @@ struct FormTexts {
 
 }  // namespace
 
-class FeedbackWindowTest : public QObject {
+class FeedbackWindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
   test::TempFolder folder_;
 
   MainWindow& start(Command language) {
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->show();
-    window_->run(language);
-    return *window_;
+    MainWindow& w = startWindow({}, Shown::Yes);
+    w.run(language);
+    return w;
   }
   // The settings file with a [Feedback] section for `settings`; the window reads it at each Send.
   void useSettings(MainWindow& w, const MailSettings& settings, std::chrono::milliseconds timeout = {}) {
@@ -80,11 +78,11 @@ class FeedbackWindowTest : public QObject {
   }
   static void fill(FeedbackWindow& form, const QString& subject, const QString& line1, const QString& line2,
                    const QString& email) {
-    type(&form.subjectBox(), subject);
-    type(&form.descriptionBox(), line1);
+    typeInto(&form.subjectBox(), subject);
+    typeInto(&form.descriptionBox(), line1);
     QTest::keyClick(&form.descriptionBox(), Qt::Key_Return);
-    type(&form.descriptionBox(), line2);
-    type(&form.emailBox(), email);
+    typeInto(&form.descriptionBox(), line2);
+    typeInto(&form.emailBox(), email);
   }
 
  private slots:

@@ -11,6 +11,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/TempFolder.h"
+#include "fakes/WindowFixture.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/HelpWindows.h"
 #include "ui/MainWindow.h"
@@ -22,18 +23,14 @@ using vlq::ui::Command;
 using vlq::ui::MainWindow;
 using vlq::ui::QuickStartWindow;
 
-class HelpWindowsTest : public QObject {
+class HelpWindowsTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
-
   MainWindow& start(Command language) {
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->show();
-    window_->run(language);
-    return *window_;
+    MainWindow& w = startWindow({}, Shown::Yes);
+    w.run(language);
+    return w;
   }
 
  private slots:

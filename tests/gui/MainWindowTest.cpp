@@ -18,6 +18,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/SheetTyping.h"
+#include "fakes/WindowFixture.h"
 #include "sheet/Regions.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CorrelationsWindow.h"
@@ -31,20 +32,11 @@ using namespace vlq::region;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& start(std::map<std::string, std::string> stored = {}) {
-    settings_.values = std::move(stored);
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    return *window_;
-  }
-  QString cell(int r, int c) { return test::shownText(*window_, r, c); }
-  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
+  MainWindow& start(std::map<std::string, std::string> stored = {}) { return startWindow(std::move(stored), Shown::No); }
 
  private slots:
   void firstStart() {

@@ -13,6 +13,7 @@
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
 #include "fakes/SheetTyping.h"
+#include "fakes/WindowFixture.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/MemoWindow.h"
@@ -23,17 +24,14 @@ using namespace vlq::region;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-class NextPhaseTest : public QObject {
+class NextPhaseTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
- private:
-  test::MemorySettings settings_;
-
-
  private slots:
+  void cleanup() { window_.reset(); }
+
   void menuItemInBothLanguages() {
-    settings_.values = {{"Lan", "EN"}};
-    MainWindow w(settings_, Clock::system().tick());
+    MainWindow& w = startWindow({{"Lan", "EN"}}, Shown::No);
     QAction* item = w.menus().action(Command::NextPhase);
     QCOMPARE(item->text(), QString("&N. Next phase"));
     QVERIFY(item->isEnabled());
@@ -42,11 +40,8 @@ class NextPhaseTest : public QObject {
   }
 
   void theNextPhaseOfATypedHouse() {
-    settings_.values = {{"Lan", "EN"}};
-    MainWindow w(settings_, Clock::system().tick());
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    MainWindow& w = startWindow({{"Lan", "EN"}}, Shown::Active);
+    QVERIFY(w.isActiveWindow());
     Workbench& bench = w.workbench();
     const char* names[] = {"Noise", "Stiffness", "Mass"};
     for (int j = 1; j <= 3; ++j) {
@@ -94,13 +89,10 @@ class NextPhaseTest : public QObject {
     QTemporaryDir folder;
     const QString phase1 = folder.filePath("phase 1.vlq");
     const QString phase2 = folder.filePath("phase 2.vlq");
-    settings_.values = {{"Lan", "EN"}};
     QString chosen = phase1;
-    MainWindow w(settings_, Clock::system().tick());
+    MainWindow& w = startWindow({{"Lan", "EN"}}, Shown::Active);
+    QVERIFY(w.isActiveWindow());
     w.setFileChooser([&](Shell::FileMode, const std::string&) { return std::optional(chosen.toStdString()); });
-    w.show();
-    QApplication::setActiveWindow(&w);
-    QVERIFY(QTest::qWaitForWindowActive(&w));
     Workbench& bench = w.workbench();
     const char* names[] = {"Noise", "Stiffness"};
     for (int j = 1; j <= 2; ++j) {

@@ -14,6 +14,7 @@
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "fakes/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/SheetView.h"
 
@@ -25,25 +26,19 @@ namespace {
 
 }  // namespace
 
-class OpenEditTest : public QObject {
+class OpenEditTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
   QTemporaryDir folder_;
   std::vector<Shell::FileMode> fileRequests_;
 
   MainWindow& start() {
-    settings_.values = {{"Lan", "EN"}};
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->setFileChooser([this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
+    MainWindow& w = startWindow({{"Lan", "EN"}}, Shown::Active);
+    w.setFileChooser([this](Shell::FileMode mode, const std::string&) -> std::optional<std::string> {
       fileRequests_.push_back(mode);
       return folder_.filePath("typed.vlq").toStdString();
     });
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    if (!QTest::qWaitForWindowActive(window_.get())) qWarning("window not active");
-    return *window_;
+    return w;
   }
   // Types into (r, c) and leaves the in-place editor open.
   void typeWithoutEnter(int r, int c, const QString& typed) {

@@ -10,6 +10,7 @@
 #include "editing/EditCycle.h"
 #include "fakes/FakeShell.h"
 #include "fakes/SheetTyping.h"
+#include "fakes/WindowFixture.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/RobustnessWindow.h"
@@ -21,20 +22,11 @@ using vlq::ui::Command;
 using vlq::ui::MainWindow;
 using vlq::ui::RobustnessWindow;
 
-class RobustnessWindowTest : public QObject {
+class RobustnessWindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
-
-  MainWindow& start(const char* language) {
-    settings_.values = {{"Lan", language}};
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->show();
-    return *window_;
-  }
-  void type(int r, int c, const QString& text) { test::typeInCell(*window_, r, c, text); }
+  MainWindow& start(const char* language) { return startWindow({{"Lan", language}}, Shown::Yes); }
   // Four requirements: "Noise dB" far ahead, "Weight" and "Cost" close
   // together, "Colour" last.
   void fill() {

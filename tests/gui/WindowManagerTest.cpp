@@ -19,18 +19,17 @@
 
 #include "app/Clock.h"
 #include "fakes/FakeShell.h"
+#include "fakes/WindowFixture.h"
 #include "ui/MainWindow.h"
 
 using namespace vlq;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-
   static void settle() {
     for (int i = 0; i < 5; ++i) {
       QCoreApplication::sendPostedEvents();
@@ -39,6 +38,8 @@ class WindowManagerTest : public QObject {
   }
 
  private slots:
+  void cleanup() { window_.reset(); }
+
   void framedWindowFitsTheScreen_data() {
     QTest::addColumn<QString>("language");
     QTest::newRow("English") << "EN";
@@ -48,9 +49,7 @@ class WindowManagerTest : public QObject {
   // sheet fits above the status bar; a language switch moves nothing.
   void framedWindowFitsTheScreen() {
     QFETCH(QString, language);
-    settings_.values = {{"Lan", language.toStdString()}};
-    MainWindow w(settings_, Clock::system().tick());
-    w.show();
+    MainWindow& w = startWindow({{"Lan", language.toStdString()}}, Shown::Yes);
     QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));  // a busy machine may take a while
     // The window manager frames the window and maximises it.
     QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry() != w.geometry() && w.isMaximized(), 10000);
@@ -93,9 +92,7 @@ class WindowManagerTest : public QObject {
   void shortBoxesShowTheirWholeTitle() {
     QFETCH(QString, language);
     QFETCH(int, text);
-    settings_.values = {{"Lan", language.toStdString()}};
-    MainWindow w(settings_, Clock::system().tick());
-    w.show();
+    MainWindow& w = startWindow({{"Lan", language.toStdString()}}, Shown::Yes);
     QVERIFY(QTest::qWaitForWindowExposed(&w, 30000));
     int boxWidth = 0;
     int titleWidth = 0;

@@ -22,6 +22,7 @@
 #include "app/Clock.h"
 #include "app/SettingsFile.h"
 #include "fakes/FakeShell.h"
+#include "fakes/WindowFixture.h"
 #include "roof/Roof.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CorrelationsWindow.h"
@@ -88,20 +89,15 @@ int darkPixels(const QImage& image, int below) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  test::MemorySettings settings_;
-  std::unique_ptr<MainWindow> window_;
-
   MainWindow& start(std::map<std::string, std::string> stored = {}) {
-    settings_.values = std::move(stored);
-    window_ = std::make_unique<MainWindow>(settings_, Clock::system().tick());
-    window_->show();
-    if (!QTest::qWaitForWindowExposed(window_.get())) qWarning("the window was not exposed");
+    MainWindow& w = startWindow(std::move(stored), Shown::Yes);
+    if (!QTest::qWaitForWindowExposed(&w)) qWarning("the window was not exposed");
     settle();
-    return *window_;
+    return w;
   }
   static void settle() {
     for (int i = 0; i < 3; ++i) {
