@@ -13,13 +13,14 @@ void feedChartPoints(Workbench& bench) {
   Chart& customer = bench.charts[Workbench::kCustomerChart];
   Chart& technical = bench.charts[Workbench::kTechnicalChart];
   customer.title = sheet.text(kTechRelativeRow, kEvaluationColumn);
-  technical.title = labels[30].caption() + (bench.isEnglish() ? " " : "") + labels[31].caption();
+  technical.title =
+      labels[kTechnicalTitleLabel].caption() + (bench.isEnglish() ? " " : "") + labels[kEvaluationTitleLabel].caption();
   for (int k = 0; k < 3; ++k) {
     const std::string& name = sheet.text(kFirstTechRatingRow + k, kTextColumn);
     customer.points[k] = {name, sheet.number(kSatisfactionRow, satisfactionColumn(k + 1))};
     technical.points[k] = {name, sheet.number(kFirstTechRatingRow + k, kEvaluationColumn)};
   }
-  customer.points[3] = {labels[25].caption(), sheet.number(kSatisfactionRow, satisfactionColumn(4))};
+  customer.points[3] = {labels[kCustomerTargetLabel].caption(), sheet.number(kSatisfactionRow, satisfactionColumn(4))};
   technical.points[3] = {sheet.text(kDesignTargetRow, kTextColumn), sheet.number(kDesignTargetRow, kEvaluationColumn)};
   bench.refresh(kRefreshCharts);
 }

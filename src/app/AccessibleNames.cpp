@@ -29,9 +29,10 @@ std::string requirementReference(const Workbench& bench, int j) {
 std::string captionLabelName(const Workbench& bench, int label) {
   const std::string& caption = bench.labels[label].caption();
   if (!caption.empty()) return caption;
-  if (label >= 2 && label <= 21) return fillIn(bench.tr(TextId::AccessibleTechnical), {std::to_string(label - 1)});
-  if (label == 22 || label == 23) return fillIn(bench.tr(TextId::AccessibleCompetitor), {label == 22 ? "A" : "B"});
-  if (label == 24) return bench.tr(TextId::HintYourCompany);
+  if (isTechnicalLabel(label)) return fillIn(bench.tr(TextId::AccessibleTechnical), {std::to_string(label - 1)});
+  if (label == kFirstRatingSetLabel || label == kFirstRatingSetLabel + 1)
+    return fillIn(bench.tr(TextId::AccessibleCompetitor), {label == kFirstRatingSetLabel ? "A" : "B"});
+  if (label == kOwnCompanyLabel) return bench.tr(TextId::HintYourCompany);
   return caption;
 }
 

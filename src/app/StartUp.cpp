@@ -20,7 +20,7 @@ void startUp(Workbench& bench, std::uint32_t startTick) {
   bench.setMenuCheck(&MenuState::markTop3, false);
   bench.setMenuCheck(&MenuState::markLast3, false);
   bench.setToolbarEnabled(kSaveButton, false);
-  for (int k = 2; k <= 24; ++k) bench.setItemName(k, "");
+  for (int k = kFirstNameLabel; k <= kOwnCompanyLabel; ++k) bench.setItemName(k, "");
   LayoutSheet(bench.sheet);
   switchLanguage(bench, bench.settings().read("Lan") == "EN" ? Language::English : Language::Chinese);
   MarkReadOnlyCells(bench.sheet);

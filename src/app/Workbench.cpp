@@ -77,7 +77,7 @@ Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons)
 }
 
 void Workbench::setItemName(int label, std::string_view name, NameChange change) {
-  if (label < 2 || label > 24) return;
+  if (!isNameLabel(label)) return;
   const int column = region::labelColumn(label);
   if (change == NameChange::Undoable) {
     edit.snapshotCell = {region::kNameRow, column};

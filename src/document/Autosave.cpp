@@ -50,7 +50,7 @@ void onAutosaveIntervalEdited(Workbench& bench, std::string text) {
   const double minutes = judged ? readNumber(text) : 0;
   bench.setAutosaveInterval(std::move(text));
   if (judged) {
-    if (minutes >= 1 - 0.0000001 && minutes <= 15 + 0.0000001) {
+    if (minutes >= 1 - kZeroTolerance && minutes <= 15 + kZeroTolerance) {
       bench.autosaveTimer().setPeriod(static_cast<int>(minutes * kMinuteMs));
     } else {
       showIntervalError(bench);

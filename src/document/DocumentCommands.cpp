@@ -107,7 +107,7 @@ void ResetSheet(Workbench& bench) {
   Sheet& sheet = bench.sheet;
   bench.chartsVisible = false;
   for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, false);
-  for (int label = 2; label <= 24; ++label) bench.setItemName(label, "");
+  for (int label = kFirstNameLabel; label <= kOwnCompanyLabel; ++label) bench.setItemName(label, "");
   for (int k = 1; k <= kTechnicalCount; ++k) {
     const int c = techColumn(k);
     sheet.setText(kDirectionRow, c, "");

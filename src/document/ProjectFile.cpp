@@ -119,7 +119,7 @@ bool applyCellField(Sheet& sheet, const Field& field, const std::string& value) 
       return true;
     case Field::SalesPoint:
       // A zero, empty or non-numeric sales point leaves the cell's text alone.
-      if (std::fabs(readNumber(value)) > 0.0000001) sheet.setText(field.a, field.b, value);
+      if (std::fabs(readNumber(value)) > kZeroTolerance) sheet.setText(field.a, field.b, value);
       return true;
     case Field::Name:
       // Sheet row 1 keeps a copy of every name, under its label.

@@ -15,7 +15,7 @@ namespace vlq {
 using namespace region;
 
 void onLabelLeftPress(Workbench& bench, int label) {
-  if (label < 1 || label > 29) return;
+  if (label < kImportanceLabel || label > kLastColumnLabel) return;
   bench.lines.hideRowFrame();
   bench.MoveCurrentCell(kNameRow, labelCursorColumn(label));
   if (bench.menus.markColumn) {
@@ -27,7 +27,7 @@ void onLabelLeftPress(Workbench& bench, int label) {
 }
 
 void onLabelDoubleClick(Workbench& bench, int label) {
-  if (label < 2 || label > 24) return;
+  if (!isNameLabel(label)) return;
   CaptionLabel& shown = bench.labels[label];
   shown.background = themeTint(bench.menus.theme);
   bench.refresh(kRefreshLabels);
@@ -37,32 +37,33 @@ void onLabelDoubleClick(Workbench& bench, int label) {
     bench.setItemName(label, *name, Workbench::NameChange::Undoable);
     FinishCellEdit(bench);
     // The overview lists technical requirements by name.
-    if (label <= 21) CloseAllCorrelationsIfOpen(bench);
+    if (isTechnicalLabel(label)) CloseAllCorrelationsIfOpen(bench);
     MarkModified(bench);
     ResetAnalysisMarks(bench);
   }
   shown.background = colour::kWhite;
-  if (label >= 22) feedChartPoints(bench);
+  if (isRatingSetLabel(label)) feedChartPoints(bench);
   bench.refresh(kRefreshLabels);
 }
 
 void onLabelRightPress(Workbench& bench, int label) {
-  if (label < 2 || label > 24) return;
+  if (!isNameLabel(label)) return;
   bench.MoveCurrentCell(kNameRow, labelColumn(label));
 }
 
 void onLabelMouseMove(Workbench& bench, int label) {
   std::string tip;
   const std::string& caption = bench.labels[label].caption();
-  if (label == 1) {
+  if (label == kImportanceLabel) {
     if (caption.empty()) return;
     tip = caption;
-  } else if (label >= 2 && label <= 24) {
+  } else if (isNameLabel(label)) {
     tip = caption.empty() ? bench.tr(TextId::LabelEmptyTip) : caption;
-  } else if (label >= 25 && label <= 29) {
+  } else if (label >= kCustomerTargetLabel && label <= kLastColumnLabel) {
     tip = caption;
-  } else if (label == 30 || label == 31) {
-    tip = bench.labels[30].caption() + (bench.isEnglish() ? " " : "") + bench.labels[31].caption();
+  } else if (label == kTechnicalTitleLabel || label == kEvaluationTitleLabel) {
+    tip = bench.labels[kTechnicalTitleLabel].caption() + (bench.isEnglish() ? " " : "") +
+          bench.labels[kEvaluationTitleLabel].caption();
   } else {
     return;
   }
@@ -70,7 +71,7 @@ void onLabelMouseMove(Workbench& bench, int label) {
 }
 
 void ClearPairHighlight(Workbench& bench) {
-  for (int k = 2; k <= 21; ++k) {
+  for (int k = kFirstNameLabel; k <= kLastTechnicalLabel; ++k) {
     CaptionLabel& label = bench.labels[k];
     label.gradient.reset();
     label.background = colour::kWhite;

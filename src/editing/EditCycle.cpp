@@ -61,7 +61,7 @@ void spreadName(Workbench& bench, CellPos cell) {
     }
   }
   if (cell.row != kNameRow) return;
-  for (int label = 2; label <= 24; ++label) {
+  for (int label = kFirstNameLabel; label <= kOwnCompanyLabel; ++label) {
     if (cell.column == labelColumn(label)) {
       bench.setItemName(label, bench.sheet.text(cell.row, cell.column));
       return;
@@ -107,7 +107,7 @@ void onDeleteKey(Workbench& bench) {
   if (cell.row == kNameRow) {
     // Only the first column of a name block names its item: label k + 1
     // carries the block that starts at labelFirstColumn(k + 1).
-    for (int label = 2; label <= 24; ++label) {
+    for (int label = kFirstNameLabel; label <= kOwnCompanyLabel; ++label) {
       if (cell.column != labelFirstColumn(label)) continue;
       // Every copy of the name is cleared, as one undoable step.
       bench.setItemName(label, "", Workbench::NameChange::Undoable);
@@ -141,7 +141,7 @@ void onSheetDoubleClicked(Workbench& bench, CellPos cell) {
 
 void RefreshCaptionLabels(Workbench& bench) {
   Workbench::RefreshBatch refresh(bench);
-  for (int label = 2; label <= 24; ++label) {
+  for (int label = kFirstNameLabel; label <= kOwnCompanyLabel; ++label) {
     const std::string& name = bench.sheet.text(kNameRow, labelColumn(label));
     if (name != bench.labels[label].caption()) bench.setItemName(label, name);
   }
@@ -157,7 +157,7 @@ void Step(Workbench& bench, bool undo) {
   RefreshCaptionLabels(bench);
   // The step put back one copy of a name; the others follow it.
   const auto& moved = undo ? bench.history.redoStack() : bench.history.undoStack();
-  if (changed && !moved.empty() && moved.back().kind == 1)
+  if (changed && !moved.empty() && moved.back().kind == UndoKind::Cell)
     spreadName(bench, {moved.back().startRow, moved.back().startColumn});
   if (changed && !moved.empty() && !moved.back().marks.empty()) bench.refresh(kRefreshRoof);
   SyncUndoRedoButtons(bench);

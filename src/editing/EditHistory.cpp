@@ -17,7 +17,7 @@ CommandSnapshot CommandSnapshot::of(const Sheet& sheet, const Roof& roof) {
 
 UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof) {
   UndoRecord record;
-  record.kind = 2;
+  record.kind = UndoKind::Command;
   for (int r = 0; r < Sheet::kRows; ++r) {
     for (int c = 0; c < Sheet::kColumns; ++c) {
       const std::string& old = before.texts[static_cast<std::size_t>(r * Sheet::kColumns + c)];
@@ -34,7 +34,7 @@ bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, 
   if (from.empty()) return false;
   UndoRecord record = std::move(from.back());
   from.pop_back();
-  if (record.kind == 2) {
+  if (record.kind == UndoKind::Command) {
     // Swapping puts back the old values and keeps the new ones for the other stack.
     Sheet::Batch batch(sheet);
     for (CellText& cell : record.cells) {
@@ -51,7 +51,7 @@ bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, 
     to.push_back(std::move(record));
     return changed;
   }
-  if (record.kind != 1 || !Sheet::valid(record.startRow, record.startColumn)) {
+  if (record.kind != UndoKind::Cell || !Sheet::valid(record.startRow, record.startColumn)) {
     // A record that does not describe one cell cannot be restored.
     from.clear();
     return false;

@@ -21,14 +21,20 @@ struct MarkState {
   CorrelationState state = CorrelationState::None;
 };
 
+// "标志性": what an undo record holds.
+enum class UndoKind : std::int32_t {
+  Cell = 1,     // one cell's text (startRow, startColumn, data)
+  Command = 2,  // everything a row or column command changed (cells, marks)
+};
+
 struct UndoRecord {
   std::int32_t startRow = 0;     // "开始行"
   std::int32_t startColumn = 0;  // "开始列"
   std::int32_t rowCount = 0;     // "行数量"
   std::int32_t columnCount = 0;  // "列数量"
   std::string data;              // "数据内容": the text to put back
-  std::int32_t kind = 1;         // "标志性": 1 = one cell's text, 2 = a whole command
-  // Kind 2: every cell and mark the command changed, with what they held before.
+  UndoKind kind = UndoKind::Cell;
+  // A command: every cell and mark it changed, with what they held before.
   std::vector<CellText> cells;
   std::vector<MarkState> marks;
 };
@@ -39,7 +45,7 @@ struct CommandSnapshot {
   Roof roof;
   static CommandSnapshot of(const Sheet& sheet, const Roof& roof);
 };
-// Kind 2 from the state before a command and the state after it: only what changed.
+// A command's record from the state before it and the state after it: only what changed.
 UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof);
 
 class EditHistory {

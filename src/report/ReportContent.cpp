@@ -97,7 +97,7 @@ CorrelationLists correlationLists(const Workbench& bench) {
 }
 
 std::string partyName(const Workbench& bench, int k) {
-  if (k == 4) return bench.labels[25].caption();
+  if (k == 4) return bench.labels[kCustomerTargetLabel].caption();
   const std::string& name = bench.sheet.text(kFirstTechRatingRow + k - 1, kTextColumn);
   if (!name.empty()) return name;
   constexpr TextId generic[] = {TextId::ReportCompetitorA, TextId::ReportCompetitorB, TextId::ReportOwnCompany};

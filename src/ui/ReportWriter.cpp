@@ -332,12 +332,12 @@ void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const 
 
 void drawLabels(QPainter& p, const Workbench& bench, const QFont& font) {
   const double top = kRoofHeight;
-  for (int k = 1; k <= 29; ++k) {
+  for (int k = kImportanceLabel; k <= kLastColumnLabel; ++k) {
     drawLabel(p, bench.labels[k], QRectF((3 * k + 14) * kUnit, top + kRowHeight, 3 * kUnit, 6 * kRowHeight), font);
   }
   const QRectF evaluation(83 * kUnit, top + 24 * kRowHeight, 3 * kUnit, 4 * kRowHeight);
-  drawLabel(p, bench.labels[30], evaluation.adjusted(0, 0, -1.5 * kUnit, 0), font);
-  drawLabel(p, bench.labels[31], evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
+  drawLabel(p, bench.labels[kTechnicalTitleLabel], evaluation.adjusted(0, 0, -1.5 * kUnit, 0), font);
+  drawLabel(p, bench.labels[kEvaluationTitleLabel], evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
 }
 
 // One line under the house that says what its colours mean: the roof's marks
