@@ -14,6 +14,8 @@
 namespace vlq {
 
 void switchLanguage(Workbench& bench, Language language) {
+  // One refresh for the whole command: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
   const Language other = Other(language);
   // Its texts were chosen when it was filled; a memo typed there is offered
   // for saving in the language it was typed in.

@@ -130,6 +130,8 @@ void NewDocument(Workbench& bench) {
 }
 
 void startNewDocument(Workbench& bench, Operation operation, const std::function<void(Workbench&)>& fill) {
+  // One refresh for the whole command: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
   bench.startOperation();
   hideHighlightLines(bench);
   bench.setAutosaveInterval("");
@@ -140,7 +142,6 @@ void startNewDocument(Workbench& bench, Operation operation, const std::function
   CloseAllCorrelationsIfOpen(bench);
   forgetHistory(bench);
   {
-    Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
     bench.roof.clearAll();
     bench.refresh(kRefreshRoof);
@@ -166,10 +167,11 @@ void OpenDocument(Workbench& bench) {
 }
 
 bool openDocumentAt(Workbench& bench, const std::string& path) {
+  // One refresh for the whole command: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
   bench.startOperation();
   bench.shell().setBusy(true);
   {
-    Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
     // The read comes first: a file that cannot be read, or holds no project, leaves the document as it was.
     const ProjectRead read = ReadProjectFile(bench, path);

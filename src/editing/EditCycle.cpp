@@ -70,6 +70,9 @@ void spreadName(Workbench& bench, CellPos cell) {
 }
 
 void FinishCellEdit(Workbench& bench) {
+  // One refresh and one sheet notice for the whole cycle: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
   bench.startOperation();
   RecordCellChange(bench);
   // A name typed into a rating set's name cell reaches its label and row 1
@@ -102,6 +105,8 @@ void OnSheetMouseMove(Workbench& bench) { bench.shell().setHint(HintTarget{HintT
 void onDeleteKey(Workbench& bench) {
   const CellPos cell = bench.currentCell;
   if (!Sheet::valid(cell.row, cell.column) || bench.sheet.isReadOnly(cell.row, cell.column)) return;
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
   MarkModified(bench);
   ResetAnalysisMarks(bench);
   if (cell.row == kNameRow) {
@@ -150,6 +155,9 @@ void RefreshCaptionLabels(Workbench& bench) {
 
 namespace {
 void Step(Workbench& bench, bool undo) {
+  // One refresh and one sheet notice for the whole step: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
+  Sheet::Batch batch(bench.sheet);
   bench.startOperation();
   const bool changed =
       undo ? bench.history.undo(bench.sheet, bench.roof) : bench.history.redo(bench.sheet, bench.roof);

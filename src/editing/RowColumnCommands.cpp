@@ -154,6 +154,8 @@ std::optional<Action> deleteColumnAction(int column) {
 // The frame every command shares: busy, refusal, one undo record, marks
 // reset, modified, recalculated, timed.
 void runCommand(Workbench& b, Operation operation, std::optional<Action> action, TextId refusal, bool deletes) {
+  // One refresh for the whole command: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(b);
   b.startOperation();
   b.shell().setBusy(true);
   hideHighlightLines(b);
@@ -164,7 +166,6 @@ void runCommand(Workbench& b, Operation operation, std::optional<Action> action,
     return;
   }
   {
-    Workbench::RefreshBatch refresh(b);
     Sheet::Batch batch(b.sheet);
     const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof);
     (*action)(b);

@@ -46,6 +46,8 @@ void ShowExample(Workbench& bench, const RandomDraw& draw) {
 }
 
 void Generate(Workbench& bench, const RandomDraw& draw) {
+  // One refresh for the whole command: the window shows its outcome once, when it is done.
+  Workbench::RefreshBatch refresh(bench);
   bench.startOperation();
   bench.setToolbarEnabled(kSaveButton, false);
   bench.setAutosaveInterval("");
@@ -57,7 +59,6 @@ void Generate(Workbench& bench, const RandomDraw& draw) {
   // The list of correlations belongs to the roof being replaced.
   CloseAllCorrelationsIfOpen(bench);
   {
-    Workbench::RefreshBatch refresh(bench);
     Sheet::Batch batch(bench.sheet);
     writeExample(bench, generateExample(bench.language(), draw));
     Recalculate(bench);

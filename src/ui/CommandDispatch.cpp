@@ -67,6 +67,8 @@ CommandRunner runnerOf(Command command) {
 }
 
 void runCommand(Workbench& b, Command command) {
+  // Whatever a command changes, the window shows it once, when it is done.
+  Workbench::RefreshBatch refresh(b);
   switch (command) {
     case Command::New: NewDocument(b); break;
     case Command::Open: OpenDocument(b); break;

@@ -84,7 +84,9 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
   const int r = index.row();
   const int c = index.column();
   if (sheet_.isReadOnly(r, c)) return false;
-  // The sheet announces a real change through the listener (dataChanged).
+  // The sheet announces a real change through the listener (dataChanged),
+  // together with what the edit cycle changes: one notice for the edit.
+  Sheet::Batch batch(sheet_);
   sheet_.setText(r, c, fromQt(value.toString()));
   // Emitted even for an unchanged text: the edit cycle runs after every edit.
   emit cellEdited(r, c);

@@ -65,7 +65,10 @@ class FakeShell : public Shell {
   void setStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void setHint(HintTarget target, const std::string& text) override { hints.push_back({target, text}); }
   void setBusy(bool busy) override { busyChanges.push_back(busy); }
-  void refresh(unsigned what) override { refreshed |= what; }
+  void refresh(unsigned what) override {
+    refreshed |= what;
+    refreshCalls.push_back(what);
+  }
 
   std::vector<ShownMessage> messages;
   std::deque<Answer> answers;
@@ -85,7 +88,8 @@ class FakeShell : public Shell {
   std::map<int, std::string> status;
   std::vector<std::pair<HintTarget, std::string>> hints;
   std::vector<bool> busyChanges;
-  unsigned refreshed = 0;
+  unsigned refreshed = 0;  // every part asked for so far
+  std::vector<unsigned> refreshCalls;  // each call on its own: a command's batch sends one
 
  private:
   // A modal box is up for as long as one of these lives.

@@ -153,11 +153,13 @@ class SheetModelTest : public QObject {
     });
     connect(&model, &SheetModel::cellEdited, this, [&](int r, int c) {
       events << QString("edited %1,%2 holds %3").arg(r).arg(c).arg(vlq::ui::toQt(sheet.text(r, c)));
+      sheet.setText(9, 30, "42");  // as the recalculation of the edit cycle writes a result
     });
 
+    // The typed text and what the edit cycle wrote reach the view together, after the cycle.
     QVERIFY(model.setData(model.index(7, 21), QString("强 9")));
     QCOMPARE(TextOf(sheet, 7, 21), QString("强 9"));
-    QCOMPARE(events, QStringList({"changed 7,21-7,21", "edited 7,21 holds 强 9"}));
+    QCOMPARE(events, QStringList({"edited 7,21 holds 强 9", "changed 7,21-7,21", "changed 9,30-9,30"}));
 
     // Same text again: nothing to repaint, but the edit is still reported.
     events.clear();
