@@ -118,13 +118,14 @@ void makeNextPhase(Workbench& bench) {
 }
 
 NextPhaseFile nextPhaseFile(std::string_view sourceBytes, const std::string& sourcePath, Language language) {
-  if (!holdsProject(sourceBytes)) {
+  const std::optional<ProjectValues> read = readProject(sourceBytes);
+  if (!read) {
     NextPhaseFile result;
     result.error = tr(TextId::OpenFailed, language) + "\n" + sourcePath + "\n" + tr(TextId::NotProjectFile, language);
     result.failure = NextPhaseFailure::Unreadable;
     return result;
   }
-  const ProjectValues source = parseProject(sourceBytes);
+  const ProjectValues& source = *read;
   Sheet sheet;
   LayoutSheet(sheet);
   applyProjectToSheet(source, sheet);

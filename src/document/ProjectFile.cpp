@@ -188,12 +188,6 @@ std::optional<ProjectValues> readProject(std::string_view bytes) {
   return valuesOf(file);
 }
 
-bool holdsProject(std::string_view bytes) {
-  IniFile file;
-  file.parse(bytes);
-  return isProject(file);
-}
-
 std::string serialiseProject(const ProjectValues& values, std::string_view existing) {
   IniFile file;
   file.parse(existing);

@@ -38,8 +38,6 @@ ProjectValues parseProject(std::string_view bytes);
 // empty document). Any other file would open as an empty document without a
 // word, and a save would add the project to it.
 std::optional<ProjectValues> readProject(std::string_view bytes);
-// Whether a file's bytes hold a project, as readProject decides.
-bool holdsProject(std::string_view bytes);
 
 // The bytes of `existing` (empty for a new file) with every key of the section
 // set to its value: in place where the key is there, else at the end of the

@@ -152,7 +152,8 @@ int runExport(const ExportOption& option, const std::string& out, const std::str
   int error = 0;
   const std::optional<std::string> bytes = readFileBytes(in, nullptr, &error);
   if (!bytes) return fail(kUnreadable, cannot(TextId::CliCannotRead, in, fileErrorText(error, language), language));
-  if (!holdsProject(*bytes))
+  const std::optional<ProjectValues> values = readProject(*bytes);
+  if (!values)
     return fail(kUnreadable, cannot(TextId::CliCannotRead, in, tr(TextId::NotProjectFile, language), language));
   const std::string full = absolutePath(in);
   if (option.run) return option.run(out, full, *bytes, language);
@@ -160,7 +161,7 @@ int runExport(const ExportOption& option, const std::string& out, const std::str
   // The file as it stands: a window's recalculation would put a refused value back.
   Sheet sheet;
   LayoutSheet(sheet);
-  applyProjectToSheet(parseProject(*bytes), sheet);
+  applyProjectToSheet(*values, sheet);
   if (const std::optional<RuleFailure> broken = checkInputRegions(sheet))
     return fail(kRefused, full + "\n" + ruleFailureText(*broken, language));
 

@@ -364,7 +364,6 @@ TEST(ProjectFile, OnlyAProjectOrABlankFileIsRead) {
     WriteBytes(path, c.bytes);
     EXPECT_EQ(ReadProjectFile(t.bench, path), c.read) << c.bytes;
     EXPECT_EQ(readProject(c.bytes).has_value(), c.read == ProjectRead::Done) << c.bytes;
-    EXPECT_EQ(holdsProject(c.bytes), c.read == ProjectRead::Done) << c.bytes;
     if (c.read != ProjectRead::Done) {
       EXPECT_TRUE(Same(collectProject(t.bench), before)) << c.bytes;
       continue;
