@@ -180,7 +180,7 @@ TEST(WorkbenchSetters, EachAsksForTheRefreshOfWhatItChanged) {
   }
   Started s;
   s.bench.setStatusText(kClockPane, "2025/1/1  00:00:01");
-  EXPECT_EQ(s.shell.status[3], "2025/1/1  00:00:01");
+  EXPECT_EQ(s.shell.status[kClockPane], "2025/1/1  00:00:01");
 }
 
 TEST(Charts, DoubleClickTogglesTheViewAndTheHint) {

@@ -287,7 +287,7 @@ class AutosaveMemoTest : public QObject, public test::WindowFixture {
     w.workbench().autosaveTimer().setPeriod(0);
     QVERIFY(readFile(path).find("\r\nC1=later\r\n") != std::string::npos);
     QVERIFY(!w.windowTitle().endsWith("*"));
-    QVERIFY(w.statusPane(2).text().startsWith("Last time (Autosave): "));
+    QVERIFY(w.statusPane(vlq::kSavePane).text().startsWith("Last time (Autosave): "));
   }
 
   // An untitled document asks for its file only when no cell is being typed.

@@ -80,7 +80,7 @@ class DocumentTest : public QObject {
       w.run(Command::Save);  // untitled: Save as
       QCOMPARE(w.windowTitle(), "Velquor (VLQ  v3.3) - " + file);
       QVERIFY(answerer.texts.contains("Saved successfully!"));
-      QVERIFY(w.statusPane(2).text().startsWith("Last time (Manual): "));
+      QVERIFY(w.statusPane(vlq::kSavePane).text().startsWith("Last time (Manual): "));
       QVERIFY(!w.toolButton(3).isEnabled());
     }
     MainWindow w(settings, Clock::system().tick());

@@ -48,7 +48,7 @@ class EditingTest : public QObject, public test::WindowFixture {
     QVERIFY(w.menus().action(Command::Undo)->isEnabled());
     QVERIFY(w.toolButton(5).isEnabled());
     QVERIFY(!w.toolButton(4).isEnabled());
-    QVERIFY(w.statusPane(1).text().startsWith("Time Consumption (Calculation): "));
+    QVERIFY(w.statusPane(vlq::kTimingPane).text().startsWith("Time Consumption (Calculation): "));
 
     QTest::keyClick(&w.sheetView(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(text(7, 21), std::string(""));
@@ -135,7 +135,7 @@ class EditingTest : public QObject, public test::WindowFixture {
     QTest::mousePress(view.viewport(), Qt::RightButton, {}, cell.center());
     QTRY_COMPARE(text(7, 21), std::string("3"));  // requirement 2 moved into the place of 1
     QCOMPARE(text(7, 24), std::string(""));
-    QVERIFY(w.statusPane(1).text().startsWith("Time Comsumption (Delete 1 column): "));
+    QVERIFY(w.statusPane(vlq::kTimingPane).text().startsWith("Time Comsumption (Delete 1 column): "));
     QTest::mouseRelease(view.viewport(), Qt::RightButton, {}, cell.center());
 
     QApplication::setActiveWindow(&w);

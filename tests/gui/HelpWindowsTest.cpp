@@ -59,7 +59,7 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
     QCOMPARE(w.windowTitle(), QString("Velquor (VLQ  v3.3) - Untitled.vlq"));
     QVERIFY(!w.toolButton(kSaveButton).isEnabled());
     QVERIFY(!w.menus().action(Command::Undo)->isEnabled());
-    QVERIFY(w.statusPane(1).text().startsWith("Time Consumption (Example): "));
+    QVERIFY(w.statusPane(vlq::kTimingPane).text().startsWith("Time Consumption (Example): "));
   }
 
   void quickStart_data() {
@@ -230,7 +230,7 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
 
     QCOMPARE(answerer.texts.size(), 1);
     QCOMPARE(answerer.texts[0], "Snapshotted successfully!\n(Save path - " + ui::toQt(pictures) + ")");
-    QVERIFY(w.statusPane(1).text().startsWith("Time Comsumption (Snapshot): "));
+    QVERIFY(w.statusPane(vlq::kTimingPane).text().startsWith("Time Comsumption (Snapshot): "));
     const QDir shots(ui::toQt(pictures));
     const QStringList files = shots.entryList({"*.bmp"}, QDir::Files);
     QCOMPARE(files.size(), 1);

@@ -68,9 +68,9 @@ class MainWindowTest : public QObject, public test::WindowFixture {
       for (const ChartPoint& p : w.chart(i).chart().points) QCOMPARE(p.value, 0.0);
     }
     QCOMPARE(w.chart(0).chart().title, std::string("客户满意度"));
-    QCOMPARE(w.statusPane(0).text(), QString("欢迎使用\"VLQ\"！"));
-    QVERIFY(w.statusPane(1).text().startsWith("耗时（启动）："));
-    QCOMPARE(w.statusPane(2).width(), w.layoutGeometry().window.width - 625);
+    QCOMPARE(w.statusPane(vlq::kWelcomePane).text(), QString("欢迎使用\"VLQ\"！"));
+    QVERIFY(w.statusPane(vlq::kTimingPane).text().startsWith("耗时（启动）："));
+    QCOMPARE(w.statusPane(vlq::kSavePane).width(), w.layoutGeometry().window.width - 625);
     QVERIFY(w.menus().action(Command::Chinese)->isChecked());
     QVERIFY(!w.menus().action(Command::Chinese)->isEnabled());
     QVERIFY(w.menus().action(Command::Grey)->isChecked());

@@ -470,7 +470,7 @@ class ReportTest : public QObject {
       QVERIFY(QFile::exists(target));
       QCOMPARE(clicker.texts, QStringList{written + "\n" + target});
       QCOMPARE(clicker.buttons, buttons);
-      QCOMPARE(w.statusPane(2).text(), written + target);
+      QCOMPARE(w.statusPane(vlq::kSavePane).text(), written + target);
     }
     QDesktopServices::unsetUrlHandler("file");
     // Open showed the file, Close nothing.

@@ -65,7 +65,7 @@ class WindowManagerTest : public QObject, public test::WindowFixture {
             w.statusBar()->mapToGlobal(QPoint(0, 0)).y());
     for (int pane = 0; pane < 3; ++pane)
       QCOMPARE(w.statusPane(pane).geometry().right() + 1, w.statusPane(pane + 1).geometry().left());
-    QCOMPARE(w.statusPane(3).geometry().right() + 1, w.statusBar()->width());
+    QCOMPARE(w.statusPane(vlq::kClockPane).geometry().right() + 1, w.statusBar()->width());
 
     if (qEnvironmentVariableIsSet("VLQ_SHOTS"))
       w.screen()->grabWindow(0).save(qEnvironmentVariable("VLQ_SHOTS") + "/openbox-" + language + ".png");

@@ -143,13 +143,15 @@ class WindowTest : public QObject, public test::WindowFixture {
       left = place.right() + 1;
     }
     QCOMPARE(left, bar.width());
-    if (bar.width() == availableArea().width()) QCOMPARE(w.statusPane(2).width(), availableArea().width() - 625);
+    if (bar.width() == availableArea().width()) QCOMPARE(w.statusPane(vlq::kSavePane).width(), availableArea().width() - 625);
 
     // The widest clock text and the welcome and start-up texts are shown whole.
     const struct {
-      int pane;
+      vlq::StatusPane pane;
       QString text;
-    } texts[] = {{3, widestClockText()}, {0, w.statusPane(0).text()}, {1, w.statusPane(1).text()}};
+    } texts[] = {{vlq::kClockPane, widestClockText()},
+                 {vlq::kWelcomePane, w.statusPane(vlq::kWelcomePane).text()},
+                 {vlq::kTimingPane, w.statusPane(vlq::kTimingPane).text()}};
     for (const auto& t : texts) {
       const QLabel& label = w.statusPane(t.pane);
       const int room = label.contentsRect().width() - label.indent();
@@ -162,12 +164,12 @@ class WindowTest : public QObject, public test::WindowFixture {
     MainWindow& w = start();
     QStatusBar& bar = *w.statusBar();
     PaintRecorder barPaint(&bar);
-    PaintRecorder welcome(&w.statusPane(0)), timing(&w.statusPane(1)), saved(&w.statusPane(2));
-    PaintRecorder clockPaint(&w.statusPane(3));
+    PaintRecorder welcome(&w.statusPane(vlq::kWelcomePane)), timing(&w.statusPane(vlq::kTimingPane)), saved(&w.statusPane(vlq::kSavePane));
+    PaintRecorder clockPaint(&w.statusPane(vlq::kClockPane));
     w.workbench().setStatusText(vlq::kClockPane, "2025/1/1  00:00:01");
     settle();
     QTRY_VERIFY(!clockPaint.painted.isEmpty());
-    QVERIFY2(QRegion(w.statusPane(3).geometry()).contains(barPaint.painted.boundingRect()) ||
+    QVERIFY2(QRegion(w.statusPane(vlq::kClockPane).geometry()).contains(barPaint.painted.boundingRect()) ||
                  barPaint.painted.isEmpty(),
              "the tick repainted more of the bar than the clock pane");
     for (const PaintRecorder* other : {&welcome, &timing, &saved}) QVERIFY(other->painted.isEmpty());

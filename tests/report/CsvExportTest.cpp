@@ -184,7 +184,7 @@ TEST(CsvExport, AWrittenTableIsNamedAndOfferedToOpen) {
     s.shell.fileAnswers.push_back(out);
     ExportCsv(s.bench);
     const std::string written = std::string(translate(TextId::ExportWrittenTable, language));
-    EXPECT_EQ(s.shell.status[2], written + out);
+    EXPECT_EQ(s.shell.status[kSavePane], written + out);
     ASSERT_EQ(s.shell.offers.size(), 1u);
     EXPECT_EQ(s.shell.offers[0].text, written + "\n" + out);
     EXPECT_EQ(s.shell.offers[0].path, out);
