@@ -222,16 +222,20 @@ void MainWindow::run(Command command) {
   // What is still being typed belongs to the document the command acts on;
   // a refused value stops the command, its message has told why.
   if (!sheetView_->commitOpenEditor()) return;
-  switch (runnerOf(command)) {
-    case CommandRunner::FeedbackWindow: openFeedback(); break;
-    case CommandRunner::HelpWindows: help_->run(command); break;
-    case CommandRunner::Workbench: runCommand(*bench_, command); break;
+  {
+    // The command's refresh and the menus' own come as one.
+    Workbench::RefreshBatch batch(*bench_);
+    switch (runnerOf(command)) {
+      case CommandRunner::FeedbackWindow: openFeedback(); break;
+      case CommandRunner::HelpWindows: help_->run(command); break;
+      case CommandRunner::Workbench: runCommand(*bench_, command); break;
+    }
+    bench_->refresh(kRefreshMenus);
   }
   // The menu item brings the memo window to the front, ready for typing.
   if (command == Command::Memo && memo_) memo_->activateWindow();
   // Opened again from the menu, the analysis comes to the front; refills after edits leave it where it is.
   if (command == Command::RankingRobustness && robustness_) robustness_->raise();
-  refresh(kRefreshMenus);
 }
 
 void MainWindow::onAutosaveTimeout() {
