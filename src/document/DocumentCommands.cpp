@@ -120,7 +120,6 @@ void ResetSheet(Workbench& bench) {
       sheet.setText(r, c, "");
     sheet.setText(r, kSalesPointColumn, "1");
   }
-  for (int r = kFirstTechRatingRow; r < kDesignTargetRow; ++r) sheet.setText(r, kTextColumn, "");
   bench.refresh(kRefreshCharts | kRefreshRoof | kRefreshLabels);
 }
 

@@ -42,8 +42,8 @@ void redoCommand(Workbench& bench);
 // every other copy takes it.
 void spreadName(Workbench& bench, CellPos cell);
 
-// Names whose copy in sheet row 1 changed (a row or column command, an undo)
-// reach their other copies.
+// Names whose copy in sheet row 1 an undo or redo put back reach their other
+// copies.
 void RefreshCaptionLabels(Workbench& bench);
 
 }  // namespace vlq

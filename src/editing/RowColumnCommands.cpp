@@ -21,8 +21,9 @@ namespace {
 
 constexpr int kCustomerInputColumns[] = {kTextColumn, kImportanceColumn, kRatingAColumn,
                                          kRatingBColumn, kOwnColumn, kTargetColumn};
-// The rows a technical requirement keeps its inputs in.
-constexpr int kTechnicalRows[] = {kDirectionRow, kNameRow, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+// The rows a technical requirement keeps its inputs in, besides its name
+// (which only Workbench::setItemName writes).
+constexpr int kTechnicalRows[] = {kDirectionRow, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
                                   17, 18, 19, 20, 21, 24, 25, 26, 27};
 
 using Action = std::function<void(Workbench&)>;
@@ -73,6 +74,7 @@ std::optional<Action> clearRowAction(int row) {
 
 void clearTechnicalRequirement(Workbench& b, int j) {
   const int column = techColumn(j);
+  b.setItemName(j + 1, "");
   for (int row : kTechnicalRows) clear(b.sheet, row, column);
   for (int other = 1; other <= kTechnicalCount; ++other) {
     if (other != j) b.roof.SetState(MarkIndex(std::min(j, other), std::max(j, other)), CorrelationState::None);
@@ -123,6 +125,9 @@ void removeTechnicalRequirement(Workbench& b, int j) {
       clear(sheet, row, techColumn(k));
     }
   }
+  // Requirement k's name is on label k + 1; each name moves with its requirement.
+  for (int k = j; k < kTechnicalCount; ++k) b.setItemName(k + 1, b.labels[k + 2].caption());
+  b.setItemName(kTechnicalCount + 1, "");
   // Every pair keeps its state under the new numbers; pairs with j go, and
   // requirement 20 is left with none.
   Roof moved = b.roof;
@@ -169,8 +174,6 @@ void runCommand(Workbench& b, Operation operation, std::optional<Action> action,
     Sheet::Batch batch(b.sheet);
     const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof);
     (*action)(b);
-    // Names moved in row 1 reach their labels now, so that the undo record holds every copy.
-    RefreshCaptionLabels(b);
     UndoRecord record = recordCommand(before, b.sheet, b.roof);
     if (!record.cells.empty() || !record.marks.empty()) {
       b.history.push(std::move(record));
