@@ -27,10 +27,6 @@ Rgb themeTint(Theme theme) {
   return 0xC0C0C0;
 }
 
-namespace {
-void showTheme(Workbench& bench, Theme theme) { bench.setTheme(theme); }
-}  // namespace
-
 void ApplyTheme(Workbench& bench, Theme theme) {
   bench.setTheme(theme);
   bench.settings().write("Theme", std::to_string(static_cast<int>(theme)));
@@ -39,11 +35,11 @@ void ApplyTheme(Workbench& bench, Theme theme) {
 void ApplyStoredTheme(Workbench& bench) {
   const std::string stored = bench.settings().read("Theme");
   if (stored.empty() || stored == "3") {
-    showTheme(bench, Theme::Grey);
+    bench.setTheme(Theme::Grey);
   } else if (stored == "1") {
-    showTheme(bench, Theme::Blue);
+    bench.setTheme(Theme::Blue);
   } else if (stored == "2") {
-    showTheme(bench, Theme::Green);
+    bench.setTheme(Theme::Green);
   }
 }
 
