@@ -80,8 +80,8 @@ void FinishCellEdit(Workbench& bench) {
   spreadName(bench, bench.edit.snapshotCell);
   SyncUndoRedoButtons(bench);
   bench.shell().setBusy(true);
-  // One after the other on this thread: the marks go before the pass that
-  // changes the weights they were drawn from.
+  // The marks were drawn from the weights this pass replaces, so they go
+  // first: a box of the pass (a refused value) stands over a sheet without them.
   ResetAnalysisMarks(bench);
   Recalculate(bench);
   MarkModified(bench);
