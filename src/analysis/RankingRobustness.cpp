@@ -14,20 +14,30 @@ RankingRobustness analyseDocument(const Workbench& bench) {
 
 void ShowRankingRobustness(Workbench& bench) {
   bench.robustness.open = true;
-  refreshRankingRobustness(bench);
+  bench.robustness.stale = true;
+  refillRankingRobustness(bench);
 }
 
 void refreshRankingRobustness(Workbench& bench) {
   RobustnessView& view = bench.robustness;
   if (!view.open) return;
+  view.stale = true;
+  bench.refresh(kRefreshRobustness);
+}
+
+void refillRankingRobustness(Workbench& bench) {
+  RobustnessView& view = bench.robustness;
+  if (!view.open || !view.stale) return;
   view.result = analyseDocument(bench);
   view.section = robustnessSection(view.result, bench.language());
+  view.stale = false;
   bench.refresh(kRefreshRobustness);
 }
 
 void CloseRankingRobustnessIfOpen(Workbench& bench) {
   if (!bench.robustness.open) return;
   bench.robustness.open = false;
+  bench.robustness.stale = false;
   bench.refresh(kRefreshRobustness);
 }
 

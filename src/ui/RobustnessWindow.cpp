@@ -1,9 +1,11 @@
 #include "ui/RobustnessWindow.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <utility>
 
 #include "ui/Fonts.h"
 #include "ui/QtConvert.h"
@@ -19,6 +21,8 @@ constexpr int kLegendHeight = 18;
 const QColor kBarColour(0x00, 0x00, 0x80);
 const QColor kWhiskerColour(0xC0, 0x60, 0x00);
 const QColor kOtherScaleColour(0x00, 0x80, 0x00);
+
+const QEvent::Type kRefillEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 void drawDot(QPainter& p, QPoint centre) {
   p.setPen(Qt::NoPen);
@@ -217,6 +221,21 @@ void RobustnessWindow::fill(const RobustnessView& view, const QString& face) {
   const int noteHeight = note_->heightForWidth(contentWidth);
   note_->setGeometry(kMargin, noteTop, contentWidth, noteHeight);
   setFixedSize(contentWidth + 2 * kMargin, noteTop + noteHeight + kMargin);
+}
+
+void RobustnessWindow::refillAfterPaint(std::function<void()> refill) {
+  const bool waiting = static_cast<bool>(refill_);
+  refill_ = std::move(refill);
+  if (waiting) return;
+  // Qt posts its paint requests at Qt::LowEventPriority; one step below, the
+  // refill comes after the paint of the edit that made the figures stale.
+  QCoreApplication::postEvent(this, new QEvent(kRefillEvent), Qt::LowEventPriority - 1);
+}
+
+bool RobustnessWindow::event(QEvent* event) {
+  if (event->type() != kRefillEvent) return FollowedWindow::event(event);
+  if (const std::function<void()> refill = std::exchange(refill_, nullptr)) refill();
+  return true;
 }
 
 }  // namespace vlq::ui

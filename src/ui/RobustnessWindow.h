@@ -2,11 +2,12 @@
 // The Ranking robustness window: the verdict, the table of ranks and, beside
 // it, one chart row per requirement (a bar for the relative weight, a whisker
 // for the rank range). It shows what the workbench holds and is refilled
-// after every recalculation.
+// after every recalculation, once the edit is painted.
 
 #include <QLabel>
 #include <QTableWidget>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "analysis/RankingRobustness.h"
@@ -52,17 +53,24 @@ class RobustnessWindow : public FollowedWindow {
  public:
   explicit RobustnessWindow(QWidget* owner);
   void fill(const RobustnessView& view, const QString& face);
+  // Runs `refill` at the next turn of the event loop, after the paint of
+  // whatever is waiting to be painted; a later call before then replaces it.
+  void refillAfterPaint(std::function<void()> refill);
 
   QLabel& verdict() { return *verdict_; }
   QTableWidget& table() { return *table_; }
   RobustnessChart& chart() { return *chart_; }
   QLabel& note() { return *note_; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   QLabel* verdict_;
   QTableWidget* table_;
   RobustnessChart* chart_;
   QLabel* note_;
+  std::function<void()> refill_;  // empty when none is waiting
 };
 
 }  // namespace vlq::ui

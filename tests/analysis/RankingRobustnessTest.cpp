@@ -44,24 +44,40 @@ TEST(RankingRobustness, WindowFollowsTheDocumentUntilALanguageSwitchClosesIt) {
   EXPECT_EQ(a.shownNames(), (std::vector<std::string>{"Noise dB", "Weight"}));
 
   // A stronger link for "Weight" puts it first after the next recalculation.
+  // The edits only mark the figures stale; the window has them made again
+  // once the edit is on screen.
   a.shell.refreshed = 0;
   a.edit(customerRow(2), kImportanceColumn, "9");
   a.edit(customerRow(2), techColumn(2), "9");
   EXPECT_TRUE(a.shell.refreshed & kRefreshRobustness);
+  EXPECT_TRUE(a.bench.robustness.stale);
+  EXPECT_EQ(a.shownNames(), (std::vector<std::string>{"Noise dB", "Weight"}));
+  a.shell.refreshed = 0;
+  refillRankingRobustness(a.bench);
+  EXPECT_FALSE(a.bench.robustness.stale);
+  EXPECT_TRUE(a.shell.refreshed & kRefreshRobustness);
   EXPECT_EQ(a.shownNames(), (std::vector<std::string>{"Weight", "Noise dB"}));
   EXPECT_EQ(a.bench.robustness.section.rows[0][2], a.sheet.text(kTechRelativeRow, techColumn(2)));
+  // Figures made for the document as it stands are not made again.
+  a.shell.refreshed = 0;
+  refillRankingRobustness(a.bench);
+  EXPECT_EQ(a.shell.refreshed, 0u);
 
   // A rejected value leaves the figures of the last accepted document.
   const RobustnessSection before = a.bench.robustness.section;
   a.edit(customerRow(3), kImportanceColumn, "11");
   ASSERT_EQ(a.shell.messages.size(), 1u);
+  EXPECT_FALSE(a.bench.robustness.stale);
   EXPECT_EQ(a.bench.robustness.section.rows, before.rows);
 
+  // A language switch closes the window, also while a refill is waiting.
+  a.edit(customerRow(4), kImportanceColumn, "2");
+  ASSERT_TRUE(a.bench.robustness.stale);
   switchLanguage(a.bench, Language::Chinese);
   EXPECT_FALSE(a.bench.robustness.open);
-  // Closed, it is left alone by later passes.
-  a.edit(customerRow(4), kImportanceColumn, "2");
+  // Closed, it is left alone by later passes and by a refill that was waiting.
   a.edit(customerRow(4), techColumn(3), "9");
+  refillRankingRobustness(a.bench);
   EXPECT_EQ(a.bench.robustness.section.rows, before.rows);
 }
 

@@ -1,10 +1,11 @@
 // The Ranking robustness window as a user meets it: opened from the Analysis
-// menu, refilled by an edit, whole in both languages, closed by a language
-// switch.
+// menu, refilled after an edit's paint, whole in both languages, closed by a
+// language switch.
 
 #include <QHeaderView>
 #include <QMenu>
 #include <QtTest>
+#include <functional>
 
 #include "document/DocumentCommands.h"
 #include "editing/EditCycle.h"
@@ -21,6 +22,24 @@ using namespace vlq::region;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 using vlq::ui::RobustnessWindow;
+
+// Notes what `read` returns each time `widget` paints.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget& widget, std::function<QString()> read) : read_(std::move(read)) {
+    widget.installEventFilter(this);
+  }
+  QStringList seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen << read_();
+    return false;
+  }
+
+ private:
+  std::function<QString()> read_;
+};
 
 class RobustnessWindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
@@ -109,13 +128,13 @@ class RobustnessWindowTest : public QObject, public test::WindowFixture {
       QVERIFY(std::abs(chart.y() + chart.barRect(r).center().y() - tableMiddle) <= 1);
     }
 
-    // An edit that makes "Colour" the heaviest shows at once.
+    // An edit that makes "Colour" the heaviest shows right after the edit's paint.
     type(customerRow(5), kImportanceColumn, "10");
     type(customerRow(5), techColumn(4), "9");
     type(customerRow(6), kImportanceColumn, "10");
     type(customerRow(6), techColumn(4), "9");
     QCOMPARE(w.robustnessWindow(), window);
-    QCOMPARE(table.item(0, 1)->text(), QString("Colour"));
+    QTRY_COMPARE(table.item(0, 1)->text(), QString("Colour"));
     checkWhole(*window);
 
     // Closed by the user, it opens anew from the menu.
@@ -125,6 +144,33 @@ class RobustnessWindowTest : public QObject, public test::WindowFixture {
     w.run(Command::RankingRobustness);
     QVERIFY(w.robustnessWindow());
     QVERIFY(w.robustnessWindow()->isVisible());
+  }
+
+  // With the window open, an edit reaches the screen as quickly as without
+  // it: the sheet paints the new weights first, and the 2,000 trials run after
+  // that paint, at the next turn of the event loop.
+  void anEditIsPaintedBeforeTheAnalysisRuns() {
+    MainWindow& w = start("EN");
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fill();
+    w.run(Command::RankingRobustness);
+    RobustnessWindow* window = w.robustnessWindow();
+    QVERIFY(window);
+    type(customerRow(5), kImportanceColumn, "10");
+    QTRY_VERIFY(!w.workbench().robustness.stale);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCOMPARE(window->table().item(0, 1)->text(), QString("Noise dB"));
+
+    // A strong link for "Colour" (weight 5 + 90) puts it ahead of "Noise dB" (90).
+    PaintWatch sheetPaints(*w.sheetView().viewport(), [&] {
+      return test::shownText(w, kTechAbsoluteRow, techColumn(4)) + " " + window->table().item(0, 1)->text();
+    });
+    type(customerRow(5), techColumn(4), "9");
+    QVERIFY(w.workbench().robustness.stale);
+    QTRY_VERIFY(!sheetPaints.seen.isEmpty());
+    QCOMPARE(sheetPaints.seen.front(), QString("95 Noise dB"));
+    QTRY_COMPARE(window->table().item(0, 1)->text(), QString("Colour"));
+    checkWhole(*window);
   }
 
   // "Grip force" 13.5 and "Seal life" 13.2 show one relative weight, 0.012,
@@ -155,7 +201,7 @@ class RobustnessWindowTest : public QObject, public test::WindowFixture {
     // A name alone brings the requirement in, with no figures to tell yet.
     w.workbench().setItemName(2, "Noise dB");
     type(customerRow(1), kImportanceColumn, "5");
-    QCOMPARE(window->table().rowCount(), 1);
+    QTRY_COMPARE(window->table().rowCount(), 1);
     QCOMPARE(window->table().item(0, 3)->text(), QString("-"));
     checkWhole(*window);
   }
