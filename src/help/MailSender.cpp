@@ -1,10 +1,10 @@
 #include "help/MailSender.h"
 
-#include "help/CurlLibrary.h"
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+
+#include "help/CurlLibrary.h"
 
 namespace vlq {
 
@@ -16,7 +16,7 @@ struct Transfer {
   std::size_t offset = 0;
   int lastPercent = -1;
   bool sendingReported = false;
-  std::string lastRefusal;  // the server's last reply that refused something (4xx or 5xx)
+  std::string lastRefusal;     // the server's last reply that refused something (4xx or 5xx)
   std::string lastCommand;     // the verb of the last command sent ("MAIL", "RCPT", ...)
   std::string refusedCommand;  // the verb of the command that `lastRefusal` answered
   const MailSender::Events* events = nullptr;
@@ -82,12 +82,18 @@ std::string withoutPassword(std::string text, const std::string& password) {
 SendResult::Failure mailFailureOf(int curlCode, std::string_view refusedCommand) {
   using F = SendResult::Failure;
   switch (curlCode) {
-    case CURLE_COULDNT_CONNECT: return F::ConnectionRefused;
-    case CURLE_OPERATION_TIMEDOUT: return F::TimedOut;
-    case CURLE_LOGIN_DENIED: return F::LoginRefused;
-    case CURLE_PEER_FAILED_VERIFICATION: return F::CertificateNotTrusted;
-    case CURLE_USE_SSL_FAILED: return F::StartTlsNotOffered;
-    default: break;
+    case CURLE_COULDNT_CONNECT:
+      return F::ConnectionRefused;
+    case CURLE_OPERATION_TIMEDOUT:
+      return F::TimedOut;
+    case CURLE_LOGIN_DENIED:
+      return F::LoginRefused;
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return F::CertificateNotTrusted;
+    case CURLE_USE_SSL_FAILED:
+      return F::StartTlsNotOffered;
+    default:
+      break;
   }
   if (refusedCommand == "AUTH") return F::LoginRefused;
   if (refusedCommand == "RCPT") return F::RecipientRefused;
@@ -98,7 +104,8 @@ SendResult::Failure mailFailureOf(int curlCode, std::string_view refusedCommand)
     case CURLE_RECV_ERROR:
     case CURLE_WEIRD_SERVER_REPLY:
       return F::ConnectionClosed;
-    default: return F::Other;
+    default:
+      return F::Other;
   }
 }
 
@@ -127,7 +134,7 @@ void MailSender::run() {
 
 SendResult MailSender::transfer() {
   if (settings_.security == MailSecurity::None && !mayLogInUnencrypted(settings_.host))
-    return {SendResult::CleartextRefused, {}};
+    return {SendResult::CleartextRefused, SendResult::Other, {}};
   if (!curl_) return {SendResult::Failed, SendResult::Other, loadError_};
   const CurlLibrary& curl = *curl_;
   auto* multi = static_cast<CURLM*>(multi_);
@@ -144,8 +151,8 @@ SendResult MailSender::transfer() {
   char error[CURL_ERROR_SIZE] = "";
 
   const std::string host = settings_.host.find(':') != std::string::npos ? "[" + settings_.host + "]" : settings_.host;
-  const std::string url = (settings_.security == MailSecurity::Tls ? "smtps://" : "smtp://") + host + ":" +
-                          std::to_string(settings_.port);
+  const std::string url =
+      (settings_.security == MailSecurity::Tls ? "smtps://" : "smtp://") + host + ":" + std::to_string(settings_.port);
   const std::string from = "<" + settings_.account + ">";
   curl_slist* recipients = curl.slist_append(nullptr, ("<" + settings_.mailbox + ">").c_str());
 
@@ -195,8 +202,8 @@ SendResult MailSender::transfer() {
   curl.easy_cleanup(easy);
   curl.slist_free_all(recipients);
 
-  if (done && code == CURLE_OK) return {SendResult::Sent, {}};
-  if (cancelled_) return {SendResult::Cancelled, {}};
+  if (done && code == CURLE_OK) return {SendResult::Sent, SendResult::Other, {}};
+  if (cancelled_) return {SendResult::Cancelled, SendResult::Other, {}};
   if (!done) code = CURLE_FAILED_INIT;
   std::string reason;
   if (!t.lastRefusal.empty()) {

@@ -1,15 +1,14 @@
-#include "document/DocumentCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "analysis/Marking.h"
+#include "document/DocumentCommands.h"
 #include "document/Encoding.h"
-#include "document/ProjectFile.h"
 #include "document/Memo.h"
 #include "document/NextPhaseCommands.h"
+#include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
 #include "fakes/Editor.h"
 #include "fakes/FileForms.h"
@@ -265,8 +264,9 @@ TEST(DocumentCommands, AnEmptyFileOpensAsAnEmptyDocument) {
 TEST(DocumentCommands, ProjectsInOtherFormsOpenAndSaveBackInTheUsualForm) {
   const std::string memo = "[Memo]\r\nContent=第一行#hhf第二行\r\n";
   const std::string text = memo + "[Velquor(VLQ)]\r\nC1=安静 𠀀\r\nCI1=2\r\nC1T1=3\r\nCCA=甲\r\n";
-  const std::u16string text16 = u"[Memo]\r\nContent=第一行#hhf第二行\r\n"
-                                u"[Velquor(VLQ)]\r\nC1=安静 𠀀\r\nCI1=2\r\nC1T1=3\r\nCCA=甲\r\n";
+  const std::u16string text16 =
+      u"[Memo]\r\nContent=第一行#hhf第二行\r\n"
+      u"[Velquor(VLQ)]\r\nC1=安静 𠀀\r\nCI1=2\r\nC1T1=3\r\nCCA=甲\r\n";
   const auto crOnly = [](std::string bytes) {
     std::erase(bytes, '\n');
     return bytes;
@@ -598,7 +598,9 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
       EXPECT_EQ(e.shell.messages[0].buttons, MessageButtons::YesNoCancel);
       EXPECT_EQ(readMemo(a), c.memoSaved ? "typed for a" : "memo of a");
       EXPECT_EQ(readMemo(other), "");
-      if (!c.memoSaved) EXPECT_EQ(ReadBytes(a), fileBefore);
+      if (!c.memoSaved) {
+        EXPECT_EQ(ReadBytes(a), fileBefore);
+      }
       // The memo went in alone: the document section still holds the file's own requirement.
       EXPECT_EQ(parseProject(ReadBytes(a))[projectKeyIndex("C1")], "first");
       if (!c.goesOn) {
@@ -609,14 +611,18 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
         EXPECT_TRUE(e.bench.memo.open);
         EXPECT_FALSE(e.shell.quitRequested);
         EXPECT_TRUE(e.shell.fileRequests.empty());
-        if (!c.memoSaved) EXPECT_EQ(e.bench.title(), title);
+        if (!c.memoSaved) {
+          EXPECT_EQ(e.bench.title(), title);
+        }
         continue;
       }
       if (command.ends) {
         EXPECT_TRUE(e.shell.quitRequested);
         continue;
       }
-      if (std::string(command.name) == "Open") EXPECT_EQ(askedBeforeDialog, expected.size());
+      if (std::string(command.name) == "Open") {
+        EXPECT_EQ(askedBeforeDialog, expected.size());
+      }
       EXPECT_NE(collectProject(e.bench), before);
       // The window shows the new document's memo; nothing typed is carried over.
       EXPECT_FALSE(e.bench.memo.text == "typed for a");

@@ -1,5 +1,3 @@
-#include "document/NextPhaseCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "document/Memo.h"
+#include "document/NextPhaseCommands.h"
 #include "fakes/Editor.h"
 #include "help/Example.h"
 #include "sheet/InputRules.h"
@@ -53,18 +52,18 @@ struct Row {
 
 // The fifteen rows made from fillTwentyRequirements: by weight, ties in column order.
 const Row kCarried[] = {
-    {"T16", "10", "", ""},   {"T17", "10", "3", ""},  {"T18", "10", "", "5"}, {"T19", "10", "5", ""},
-    {"T20", "10", "", ""},   {"T11", "3.3", "2", ""}, {"T12", "3.3", "", "5"}, {"T13", "3.3", "4", ""},
+    {"T16", "10", "", ""},   {"T17", "10", "3", ""},   {"T18", "10", "", "5"},  {"T19", "10", "5", ""},
+    {"T20", "10", "", ""},   {"T11", "3.3", "2", ""},  {"T12", "3.3", "", "5"}, {"T13", "3.3", "4", ""},
     {"T14", "3.3", "", ""},  {"T15", "3.3", "1", "5"}, {"T1", "1.1", "2", ""},  {"T2", "1.1", "", ""},
-    {"T3", "1.1", "4", "5"}, {"T4", "1.1", "", ""},   {"T5", "1.1", "1", ""},
+    {"T3", "1.1", "4", "5"}, {"T4", "1.1", "", ""},    {"T5", "1.1", "1", ""},
 };
 
 // Every input cell of the customer rows and every name, as text.
 std::vector<std::string> inputsOf(const Workbench& bench) {
   std::vector<std::string> texts;
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
-    for (int c : {kTextColumn, kImportanceColumn, kRatingAColumn, kRatingBColumn, kOwnColumn, kTargetColumn,
-                  kSalesPointColumn})
+    for (int c :
+         {kTextColumn, kImportanceColumn, kRatingAColumn, kRatingBColumn, kOwnColumn, kTargetColumn, kSalesPointColumn})
       texts.push_back(bench.sheet.text(r, c));
     for (int j = 1; j <= kTechnicalCount; ++j) texts.push_back(bench.sheet.text(r, techColumn(j)));
   }
@@ -109,7 +108,8 @@ TEST(NextPhaseCommand, CarriesTheTopFifteenIntoANewUntitledDocument) {
   EXPECT_EQ(e.bench.currentPath, "");
   EXPECT_TRUE(e.undoOff());
   EXPECT_FALSE(e.bench.chartsVisible);
-  EXPECT_EQ(e.bench.statusText(kTimingPane).rfind("Time Consumption (Next phase): ", 0), 0u) << e.bench.statusText(kTimingPane);
+  EXPECT_EQ(e.bench.statusText(kTimingPane).rfind("Time Consumption (Next phase): ", 0), 0u)
+      << e.bench.statusText(kTimingPane);
   EXPECT_EQ(e.sheet.text(7, kRelativeColumn), "0");  // recalculated: no relationships yet
   // The new document passes the input rules: a recalculation shows nothing.
   e.shell.messages.clear();
@@ -226,12 +226,14 @@ TEST(NextPhaseCommand, TheFirstSaveWritesTheMemoLineWithTheDocument) {
       e.bench.currentPath = source;
       ASSERT_TRUE(WriteProjectFile(e.bench, source));
       e.bench.setTitle(titleForFile(e.bench, source));  // saved, clean: no prompt
-      e.shell.answers = {Answer::Ok};                    // the left-out box
+      e.shell.answers = {Answer::Ok};                   // the left-out box
       makeNextPhase(e.bench);
       ASSERT_EQ(e.messageTexts().size(), 1u);
       EXPECT_EQ(e.bench.memo.text, "Previous phase: " + source);
       EXPECT_EQ(e.bench.memo.fileLabel, "File - No");
-      if (windowClosed) EXPECT_TRUE(onMemoCloseRequest(e.bench));
+      if (windowClosed) {
+        EXPECT_TRUE(onMemoCloseRequest(e.bench));
+      }
       EXPECT_EQ(e.messageTexts().size(), 1u);
 
       const std::string target = e.folder.file("phase2.vlq");
@@ -240,7 +242,9 @@ TEST(NextPhaseCommand, TheFirstSaveWritesTheMemoLineWithTheDocument) {
       EXPECT_EQ(readMemo(target), "Previous phase: " + source);
       EXPECT_FALSE(e.bench.isModified());
       EXPECT_FALSE(e.bench.memo.edited);
-      if (!windowClosed) EXPECT_EQ(e.bench.memo.fileLabel, "File - " + target);
+      if (!windowClosed) {
+        EXPECT_EQ(e.bench.memo.fileLabel, "File - " + target);
+      }
 
       Editor opened;
       opened.shell.fileAnswers = {target};
@@ -308,7 +312,9 @@ TEST(NextPhaseCommand, AMemoTypedForTheUntitledDocumentGoesWithIt) {
     e.shell.answers = {Answer::Ok, save ? Answer::Yes : Answer::No};
     if (save) e.shell.fileAnswers = {phase1};
     makeNextPhase(e.bench);
-    if (save) EXPECT_EQ(readMemo(phase1), "my notes");
+    if (save) {
+      EXPECT_EQ(readMemo(phase1), "my notes");
+    }
     EXPECT_EQ(e.bench.memo.text, "Previous phase: " + (save ? phase1 : std::string("Untitled.vlq")));
   }
 }

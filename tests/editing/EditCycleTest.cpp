@@ -1,5 +1,3 @@
-#include "editing/EditCycle.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include "analysis/Marking.h"
 #include "app/Recalculation.h"
 #include "editing/CaptionEdits.h"
+#include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
 
 namespace vlq {
@@ -273,7 +272,8 @@ TEST(CaptionLabels, CancelledUnchangedAndEmptyEdits) {
 }
 
 TEST(CaptionLabels, TheTintFollowsTheTheme) {
-  for (const auto& [theme, tint] : {std::pair{Theme::Grey, 0xC0C0C0u}, {Theme::Blue, 0x0088FFu}, {Theme::Green, 0x80E000u}}) {
+  for (const auto& [theme, tint] :
+       {std::pair{Theme::Grey, 0xC0C0C0u}, {Theme::Blue, 0x0088FFu}, {Theme::Green, 0x80E000u}}) {
     Editor e;
     e.bench.setTheme(theme);
     Rgb whileAsking = 0;
@@ -328,7 +328,8 @@ TEST(CaptionLabels, EveryRenameWritesAndUndoesEveryCopy) {
          onLabelDoubleClick(e.bench, label);
        },
        "New"},
-      {"the Delete key on the name block", [](Editor& e, int label) { e.press(kNameRow, labelFirstColumn(label)); }, ""},
+      {"the Delete key on the name block", [](Editor& e, int label) { e.press(kNameRow, labelFirstColumn(label)); },
+       ""},
       {"typed into sheet row 1", [](Editor& e, int label) { e.edit(kNameRow, labelColumn(label), "New"); }, "New"},
       {"typed into the name cell",
        [](Editor& e, int label) { e.edit(kRatingSets[label - 22].technicalRow, kTextColumn, "New"); }, "New", true},
@@ -336,7 +337,9 @@ TEST(CaptionLabels, EveryRenameWritesAndUndoesEveryCopy) {
   const auto expectCopies = [](const Editor& e, int label, const std::string& name) {
     EXPECT_EQ(e.bench.labels[label].caption(), name);
     EXPECT_EQ(e.sheet.text(kNameRow, labelColumn(label)), name);
-    if (label >= 22) EXPECT_EQ(e.sheet.text(kRatingSets[label - 22].technicalRow, kTextColumn), name);
+    if (label >= 22) {
+      EXPECT_EQ(e.sheet.text(kRatingSets[label - 22].technicalRow, kTextColumn), name);
+    }
   };
   for (const int label : {2, 13, 21, 22, 23, 24}) {
     for (const Rename& rename : renames) {

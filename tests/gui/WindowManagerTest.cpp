@@ -81,10 +81,12 @@ class WindowManagerTest : public QObject, public test::WindowFixture {
   void shortBoxesShowTheirWholeTitle_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("text");
-    const std::pair<const char*, TextId> texts[] = {
-        {"saved", TextId::SavedSuccessfully}, {"snapshot failed", TextId::SnapshotFailed}, {"memo saved", TextId::MemoSaved}};
+    const std::pair<const char*, TextId> texts[] = {{"saved", TextId::SavedSuccessfully},
+                                                    {"snapshot failed", TextId::SnapshotFailed},
+                                                    {"memo saved", TextId::MemoSaved}};
     for (const char* language : {"EN", "CN"}) {
-      for (const auto& [name, text] : texts) QTest::addRow("%s %s", language, name) << language << static_cast<int>(text);
+      for (const auto& [name, text] : texts)
+        QTest::newRow((std::string(language) + " " + name).c_str()) << language << static_cast<int>(text);
     }
   }
   // The frame's title bar holds the box's title beside openbox's buttons:
