@@ -49,9 +49,9 @@ struct LaidOutBench {
 
 // Every input cell of the matrix holds a valid value; customer requirement i
 // is called `name(i)`.
-inline void FillInputs(vlq::Sheet& sheet, const std::function<std::string(int)>& name = [](int i) {
-  return "Requirement " + std::to_string(i);
-}) {
+inline void FillInputs(
+    vlq::Sheet& sheet,
+    const std::function<std::string(int)>& name = [](int i) { return "Requirement " + std::to_string(i); }) {
   using namespace vlq::region;
   const char* relation[] = {"1", "3", "9", ""};
   for (int i = 1; i <= kCustomerCount; ++i) {

@@ -19,7 +19,8 @@ void BM_DeleteColumnOfRequirement1(benchmark::State& state) {
   bench::LaidOutBench f(Language::English);
   bench::FillInputs(f.bench.sheet);
   for (int j = 1; j <= kTechnicalCount; ++j) f.bench.setItemName(j + 1, "Requirement " + std::to_string(j));
-  for (int m = 1; m <= kMarkCount; ++m) f.bench.roof.SetState(m, m % 2 ? CorrelationState::Positive : CorrelationState::Negative);
+  for (int m = 1; m <= kMarkCount; ++m)
+    f.bench.roof.SetState(m, m % 2 ? CorrelationState::Positive : CorrelationState::Negative);
   f.bench.currentCell = {9, techColumn(1)};
   for (auto _ : state) {
     deleteColumn(f.bench);

@@ -4,12 +4,12 @@
 // when (CLOCK_MONOTONIC, which its parent shares) and its resident memory,
 // and leaves.
 
+#include <time.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
-#include <time.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>

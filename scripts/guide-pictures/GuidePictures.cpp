@@ -38,9 +38,7 @@ QRect cells(ui::MainWindow& w, int r1, int c1, int r2, int c2) {
   return QRect(view.viewport()->mapTo(&w, area.topLeft()), area.size());
 }
 
-QRect widgetArea(ui::MainWindow& w, QWidget& widget) {
-  return QRect(widget.mapTo(&w, QPoint(0, 0)), widget.size());
-}
+QRect widgetArea(ui::MainWindow& w, QWidget& widget) { return QRect(widget.mapTo(&w, QPoint(0, 0)), widget.size()); }
 
 enum class Anchor { TopLeft, TopCentre, Centre };
 

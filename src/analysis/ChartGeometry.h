@@ -6,10 +6,10 @@ namespace vlq {
 
 // What the chart places are computed from, in pixels.
 struct ChartFrame {
-  int canvasLeft = 0;    // roof canvas
+  int canvasLeft = 0;  // roof canvas
   int canvasWidth = 0;
   int canvasHeight = 0;
-  int gridWidth = 0;     // sheet grid
+  int gridWidth = 0;  // sheet grid
   int screenWidth = 0;
   int screenHeight = 0;
 };

@@ -75,7 +75,8 @@ void markWeights(Workbench& bench, MarkKind kind) {
     bench.setMenuCheck(other, false);
     for (int i = 1; i <= kCustomerCount; ++i) {
       const int r = customerRow(i);
-      paintCustomerRow(sheet, r, matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
+      paintCustomerRow(sheet, r,
+                       matches(customerValues, sheet.number(r, kAbsoluteColumn)) ? colour::kRed : colour::kBlack);
     }
   }
   if (technical.total > 0) {

@@ -20,8 +20,7 @@ double RobustnessRandom::next() {
   return static_cast<double>(z >> 11) * 0x1.0p-53;
 }
 
-void perturbImportances(std::array<double, kCustomerCount + 1>& importance, double spread,
-                        RobustnessRandom& random) {
+void perturbImportances(std::array<double, kCustomerCount + 1>& importance, double spread, RobustnessRandom& random) {
   constexpr double kMost = 10.0;
   for (int i = 1; i <= kCustomerCount; ++i) {
     double& value = importance[i];
@@ -170,9 +169,9 @@ std::string robustnessVerdict(const RankingRobustness& result, Language language
   if (!result.hasWeights || result.trials == 0) return std::string(tr(TextId::RobustnessNoWeights));
   std::string text = fill(tr(TextId::RobustnessTopKept), {percent(result.topThreeKept, result.trials)});
   if (result.swapCount > 0) {
-    text += fill(tr(TextId::RobustnessSwap), {rowName(result.rows[result.swapHigher], language),
-                                              rowName(result.rows[result.swapLower], language),
-                                              percent(result.swapCount, result.trials)});
+    text += fill(tr(TextId::RobustnessSwap),
+                 {rowName(result.rows[result.swapHigher], language), rowName(result.rows[result.swapLower], language),
+                  percent(result.swapCount, result.trials)});
   } else {
     text += tr(TextId::RobustnessNoSwap);
   }

@@ -80,9 +80,9 @@ RankingRobustness analyseRanking(const MatrixInputs& inputs,
 struct RobustnessSection {
   std::string title;
   std::string verdict;
-  std::vector<std::string> headings;          // one per column
+  std::vector<std::string> headings;           // one per column
   std::vector<std::vector<std::string>> rows;  // rank, name, weight, top 3, range, 1-3-5 rank
-  std::string note;                           // how the figures were made
+  std::string note;                            // how the figures were made
 };
 
 RobustnessSection robustnessSection(const RankingRobustness& result, Language language);

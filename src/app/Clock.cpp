@@ -9,8 +9,7 @@ Clock Clock::system() {
   Clock clock;
   clock.tick = [] {
     using namespace std::chrono;
-    return static_cast<std::uint32_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
   };
   clock.localTime = [] {
     const std::time_t now = std::time(nullptr);

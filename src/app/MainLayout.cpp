@@ -49,7 +49,8 @@ ToolbarRow computeToolbarRow(bool english, int textWidth) {
   row.caption = {138, 2, captionWidth, 20};
   row.intervalBox = {row.caption.left + captionWidth + 1, 3, 26, 18};
   row.shortLine = {row.intervalBox.right() + 22, 3, 1, 20};
-  row.underline = {1, MainLayout::kToolbarHeight, MainLayout::kToolbarWidth + captionWidth + row.intervalBox.width + 28, 1};
+  row.underline = {1, MainLayout::kToolbarHeight, MainLayout::kToolbarWidth + captionWidth + row.intervalBox.width + 28,
+                   1};
   return row;
 }
 

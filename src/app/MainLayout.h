@@ -14,11 +14,11 @@ struct Rect {
 
 // The window system's measures that the layout depends on.
 struct ScreenMetrics {
-  int screenWidth = 0;   // the screen's available area
+  int screenWidth = 0;  // the screen's available area
   int screenHeight = 0;
-  int frameWidth = 0;    // sizing frame, left/right
-  int frameHeight = 0;   // sizing frame, top/bottom
-  int captionHeight = 0; // title bar, plus a menu bar the window draws inside itself
+  int frameWidth = 0;     // sizing frame, left/right
+  int frameHeight = 0;    // sizing frame, top/bottom
+  int captionHeight = 0;  // title bar, plus a menu bar the window draws inside itself
   int statusBarHeight = 0;
 };
 
@@ -33,8 +33,8 @@ struct MainLayout {
 
   Rect window;
   Rect grid;
-  int unitWidth = 0;   // w: the uniform column width before the triplets
-  int rowHeight = 0;   // h
+  int unitWidth = 0;  // w: the uniform column width before the triplets
+  int rowHeight = 0;  // h
   Rect roof;
   Rect topSeparator;
   Rect leftFrameLine;

@@ -20,18 +20,18 @@ struct HintTarget {
 
 // What a refresh asks the screen to show again from the model.
 enum Refresh : unsigned {
-  kRefreshLabels = 1u << 0,        // captions and colours of the caption labels
-  kRefreshCharts = 1u << 1,        // titles, points, view, visibility
-  kRefreshMenus = 1u << 2,         // captions, check marks, enabled states
-  kRefreshToolbar = 1u << 3,       // enabled states and tips of the five buttons
-  kRefreshLines = 1u << 4,         // highlight lines
-  kRefreshLanguage = 1u << 5,      // fixed texts and fonts of the window
+  kRefreshLabels = 1u << 0,    // captions and colours of the caption labels
+  kRefreshCharts = 1u << 1,    // titles, points, view, visibility
+  kRefreshMenus = 1u << 2,     // captions, check marks, enabled states
+  kRefreshToolbar = 1u << 3,   // enabled states and tips of the five buttons
+  kRefreshLines = 1u << 4,     // highlight lines
+  kRefreshLanguage = 1u << 5,  // fixed texts and fonts of the window
   kRefreshTheme = 1u << 6,
   kRefreshCellPosition = 1u << 7,
   kRefreshRoof = 1u << 8,
-  kRefreshCurrentCell = 1u << 9,   // the grid's cursor moved by a command
-  kRefreshMemo = 1u << 10,         // the memo window: opened, refilled or closed
-  kRefreshRobustness = 1u << 11,   // the ranking robustness window: opened, refilled or closed
+  kRefreshCurrentCell = 1u << 9,  // the grid's cursor moved by a command
+  kRefreshMemo = 1u << 10,        // the memo window: opened, refilled or closed
+  kRefreshRobustness = 1u << 11,  // the ranking robustness window: opened, refilled or closed
   kRefreshAll = ~0u,
 };
 

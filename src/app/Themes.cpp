@@ -9,20 +9,26 @@ namespace vlq {
 
 Rgb themeColour(Theme theme) {
   switch (theme) {
-    case Theme::Blue: return 0x0088FF;
-    case Theme::Green: return 0x80E000;
+    case Theme::Blue:
+      return 0x0088FF;
+    case Theme::Green:
+      return 0x80E000;
     case Theme::Grey:
-    case Theme::None: break;
+    case Theme::None:
+      break;
   }
   return 0x808080;
 }
 
 Rgb themeTint(Theme theme) {
   switch (theme) {
-    case Theme::Blue: return 0x0088FF;
-    case Theme::Green: return 0x80E000;
+    case Theme::Blue:
+      return 0x0088FF;
+    case Theme::Green:
+      return 0x80E000;
     case Theme::Grey:
-    case Theme::None: break;
+    case Theme::None:
+      break;
   }
   return 0xC0C0C0;
 }

@@ -95,9 +95,9 @@ void Workbench::setItemName(int label, std::string_view name, NameChange change)
 void Workbench::setLanguage(Language language) {
   language_ = language;
   static constexpr std::pair<int, TextId> kFixed[] = {
-      {1, TextId::LabelImportance},       {25, TextId::LabelCustomerTargets}, {26, TextId::LabelImprovementRatio},
-      {27, TextId::LabelSalesPoints},     {28, TextId::LabelAbsoluteWeights}, {29, TextId::LabelRelativeWeights},
-      {30, TextId::LabelTechnical},       {31, TextId::LabelEvaluation}};
+      {1, TextId::LabelImportance},   {25, TextId::LabelCustomerTargets}, {26, TextId::LabelImprovementRatio},
+      {27, TextId::LabelSalesPoints}, {28, TextId::LabelAbsoluteWeights}, {29, TextId::LabelRelativeWeights},
+      {30, TextId::LabelTechnical},   {31, TextId::LabelEvaluation}};
   for (const auto& [label, text] : kFixed) labels[label].caption_ = tr(text);
 }
 
@@ -112,11 +112,11 @@ void Workbench::setCellPositionText(std::string text) {
 }
 
 std::string Workbench::TimingMessage(Operation operation) const {
-  static constexpr TextId kPrefix[] = {
-      TextId::TimeBooting,  TextId::TimeCalculation, TextId::TimeNew,         TextId::TimeOpen,
-      TextId::TimeSave,     TextId::TimeSaveAs,      TextId::TimeClearRow,    TextId::TimeClearColumn,
-      TextId::TimeDeleteRow, TextId::TimeDeleteColumn, TextId::TimeSnapshot,  TextId::TimeExample,
-      TextId::TimeNextPhase};
+  static constexpr TextId kPrefix[] = {TextId::TimeBooting,      TextId::TimeCalculation, TextId::TimeNew,
+                                       TextId::TimeOpen,         TextId::TimeSave,        TextId::TimeSaveAs,
+                                       TextId::TimeClearRow,     TextId::TimeClearColumn, TextId::TimeDeleteRow,
+                                       TextId::TimeDeleteColumn, TextId::TimeSnapshot,    TextId::TimeExample,
+                                       TextId::TimeNextPhase};
   const std::uint32_t elapsed = clock_.tick() - operationStartTick;
   return tr(kPrefix[static_cast<int>(operation)]) + writeNumber(elapsed / 1000.0) + tr(TextId::TimeSuffix);
 }

@@ -52,8 +52,19 @@ enum StatusPane : int { kWelcomePane = 0, kTimingPane, kSavePane, kClockPane };
 
 // Timed operations of the status bar's timing pane.
 enum class Operation {
-  Booting, Calculation, NewFile, OpenFile, SaveFile, SaveAs,
-  ClearRow, ClearColumn, DeleteRow, DeleteColumn, Snapshot, Example, NextPhase
+  Booting,
+  Calculation,
+  NewFile,
+  OpenFile,
+  SaveFile,
+  SaveAs,
+  ClearRow,
+  ClearColumn,
+  DeleteRow,
+  DeleteColumn,
+  Snapshot,
+  Example,
+  NextPhase
 };
 
 // Where the edit cycle stands: the cell whose editing began last with its

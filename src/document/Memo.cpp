@@ -138,9 +138,8 @@ bool onMemoCloseRequest(Workbench& bench) {
 bool settleTypedMemo(Workbench& bench, MessageButtons buttons) {
   const ProjectMemo& m = bench.memo;
   if (!m.open || !m.edited || m.path.empty()) return true;
-  const Answer answer = bench.shell().showMessage(bench.tr(TextId::TitleWarning),
-                                                  bench.tr(TextId::MemoSavePrompt) + "\n" + m.path,
-                                                  MessageIcon::Warning, buttons);
+  const Answer answer = bench.shell().showMessage(
+      bench.tr(TextId::TitleWarning), bench.tr(TextId::MemoSavePrompt) + "\n" + m.path, MessageIcon::Warning, buttons);
   if (answer == Answer::Yes) return SaveMemo(bench);
   return answer == Answer::No;
 }

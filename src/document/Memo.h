@@ -20,9 +20,9 @@ inline constexpr std::string_view kMemoKey = "Content";
 // counts as unsaved work, stays when the window closes, and goes into the
 // file of the document's first save.
 struct ProjectMemo {
-  bool open = false;  // the window exists
-  std::string path;   // "" while the document has no file
-  std::string text;   // the memo box, line breaks as "\n"
+  bool open = false;    // the window exists
+  std::string path;     // "" while the document has no file
+  std::string text;     // the memo box, line breaks as "\n"
   bool edited = false;  // typed since the box was filled or saved
   int fills = 0;        // counts the fills: the window takes `text` only when it moves
   // Chosen in the language of the moment the window was filled.

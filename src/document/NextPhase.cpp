@@ -13,9 +13,7 @@ using namespace region;
 
 namespace {
 
-bool isNamed(const std::string& name) {
-  return name.find_first_not_of(" \t\r\n") != std::string::npos;
-}
+bool isNamed(const std::string& name) { return name.find_first_not_of(" \t\r\n") != std::string::npos; }
 
 }  // namespace
 

@@ -35,7 +35,7 @@ enum class NextPhaseRefusal { InvalidInput, NoWeights, NoNames };
 
 struct NextPhasePlan {
   std::optional<NextPhaseRefusal> refusal;
-  std::optional<RuleFailure> invalid;  // the input that made the refusal InvalidInput
+  std::optional<RuleFailure> invalid;       // the input that made the refusal InvalidInput
   std::vector<CarriedRequirement> carried;  // heaviest first
   std::vector<std::string> leftOut;         // names beyond the fifteen rows, heaviest first
 };

@@ -205,11 +205,18 @@ ProjectValues blankProject() {
   for (std::size_t i = 0; i < values.size(); ++i) {
     const Field& field = table.fields[i];
     switch (field.kind) {
-      case Field::Pen: values[i] = kUnchecked; break;
-      case Field::SalesPoint: values[i] = "1"; break;
-      case Field::Mark: values[i] = std::to_string(MarkNumber(field.a)) + 'D'; break;
+      case Field::Pen:
+        values[i] = kUnchecked;
+        break;
+      case Field::SalesPoint:
+        values[i] = "1";
+        break;
+      case Field::Mark:
+        values[i] = std::to_string(MarkNumber(field.a)) + 'D';
+        break;
       case Field::Cell:
-      case Field::Name: break;
+      case Field::Name:
+        break;
     }
   }
   return values;

@@ -91,8 +91,8 @@ void FinishCellEdit(Workbench& bench) {
 
 void OnSheetClicked(Workbench& bench, CellPos cell) {
   bench.setCellPositionText(std::to_string(cell.row) + "/" + std::to_string(cell.column));
-  bench.nameSyncFromLabels = !(cell.column == kTextColumn && cell.row >= kFirstTechRatingRow &&
-                               cell.row < kFirstTechRatingRow + 3);
+  bench.nameSyncFromLabels =
+      !(cell.column == kTextColumn && cell.row >= kFirstTechRatingRow && cell.row < kFirstTechRatingRow + 3);
   bench.lines.placeForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
   bench.refresh(kRefreshLines);
   if (const std::optional<TextId> hint = hintForCell(cell.row, cell.column)) {
@@ -159,8 +159,7 @@ void Step(Workbench& bench, bool undo) {
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
   bench.startOperation();
-  const bool changed =
-      undo ? bench.history.undo(bench.sheet, bench.roof) : bench.history.redo(bench.sheet, bench.roof);
+  const bool changed = undo ? bench.history.undo(bench.sheet, bench.roof) : bench.history.redo(bench.sheet, bench.roof);
   bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
   // The step put back one copy of a name; the others follow it.

@@ -57,8 +57,17 @@ void HighlightLines::placeForCell(int row, int column, bool markRow, bool markCo
   if (region::isTechColumn(column) || (column >= 81 && column <= 101) || column == region::kImportanceColumn)
     placeColumnFrame(column - 1);
   switch (column) {
-    case 0: case 80: case 83: case 92: case 95: case 98: case 101: hideColumnFrame(); break;
-    default: break;
+    case 0:
+    case 80:
+    case 83:
+    case 92:
+    case 95:
+    case 98:
+    case 101:
+      hideColumnFrame();
+      break;
+    default:
+      break;
   }
   if (row == 22 || row == 23) hideAll();
 }

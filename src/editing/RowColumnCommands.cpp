@@ -19,12 +19,12 @@ using namespace region;
 
 namespace {
 
-constexpr int kCustomerInputColumns[] = {kTextColumn, kImportanceColumn, kRatingAColumn,
-                                         kRatingBColumn, kOwnColumn, kTargetColumn};
+constexpr int kCustomerInputColumns[] = {kTextColumn,    kImportanceColumn, kRatingAColumn,
+                                         kRatingBColumn, kOwnColumn,        kTargetColumn};
 // The rows a technical requirement keeps its inputs in, besides its name
 // (which only Workbench::setItemName writes).
-constexpr int kTechnicalRows[] = {kDirectionRow, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                  17, 18, 19, 20, 21, 24, 25, 26, 27};
+constexpr int kTechnicalRows[] = {
+    kDirectionRow, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27};
 
 using Action = std::function<void(Workbench&)>;
 

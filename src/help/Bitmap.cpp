@@ -29,14 +29,14 @@ std::string encodeBmp(const RgbPicture& picture) {
   put32(out, kHeaders);  // where the pixels start
   put32(out, 40);
   put32(out, width);
-  put32(out, height);    // positive: the bottom row comes first
-  put16(out, 1);         // planes
-  put16(out, 24);        // bits a pixel
-  put32(out, 0);         // no compression
+  put32(out, height);  // positive: the bottom row comes first
+  put16(out, 1);       // planes
+  put16(out, 24);      // bits a pixel
+  put32(out, 0);       // no compression
   put32(out, pixelBytes);
-  put32(out, 0);         // no resolution given
+  put32(out, 0);  // no resolution given
   put32(out, 0);
-  put32(out, 0);         // no palette
+  put32(out, 0);  // no palette
   put32(out, 0);
   for (std::uint32_t y = height; y-- > 0;) {
     const std::uint8_t* row = picture.rgb.data() + static_cast<std::size_t>(y) * width * 3;

@@ -60,7 +60,7 @@ ExampleProject generateExample(Language language, const RandomDraw& draw) {
 
   for (int m = 1; m <= kMarkCount; ++m) {
     const int t = draw(1, 30);
-    project.correlations[m] = t == 1 ? CorrelationState::Positive
+    project.correlations[m] = t == 1   ? CorrelationState::Positive
                               : t == 2 ? CorrelationState::Negative
                                        : CorrelationState::None;
   }

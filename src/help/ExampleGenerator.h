@@ -19,15 +19,15 @@ RandomDraw seededDraw(std::uint32_t seed);
 
 struct ExampleCustomer {
   std::string text;
-  std::string importance;               // one digit after the point, 0.1 .. 9.9
-  std::array<std::string, 4> ratings;   // competitor A, competitor B, own company, target
-  std::string salesPoint;               // "1", "1.2" or "1.5"
+  std::string importance;              // one digit after the point, 0.1 .. 9.9
+  std::array<std::string, 4> ratings;  // competitor A, competitor B, own company, target
+  std::string salesPoint;              // "1", "1.2" or "1.5"
 };
 
 struct ExampleTechnical {
   std::string name;
-  std::string direction;                // "", "+" or "-"
-  std::array<std::string, 3> ratings;   // competitor A, competitor B, own company
+  std::string direction;               // "", "+" or "-"
+  std::array<std::string, 3> ratings;  // competitor A, competitor B, own company
   std::string designTarget;
   std::array<std::string, 15> relationships;  // by customer requirement; "", "1", "3" or "9"
 };
@@ -35,7 +35,7 @@ struct ExampleTechnical {
 struct ExampleProject {
   std::array<ExampleCustomer, 15> customers;
   std::array<ExampleTechnical, 20> technical;
-  std::array<std::string, 3> ratingSetNames;  // competitor A, competitor B, own company
+  std::array<std::string, 3> ratingSetNames;                    // competitor A, competitor B, own company
   std::array<CorrelationState, kMarkCount + 1> correlations{};  // by mark 1..190
 };
 

@@ -10,7 +10,7 @@
 namespace vlq {
 
 struct MailMessage {
-  std::string from;     // bare addresses: "name@example.com"
+  std::string from;  // bare addresses: "name@example.com"
   std::string to;
   std::string subject;  // UTF-8; line breaks in it become blanks
   std::string body;     // UTF-8; any line break style, sent as CR LF

@@ -19,7 +19,7 @@ struct CurlLibrary;
 struct SendResult {
   enum Outcome {
     Sent,
-    Failed,            // `failure` names it; `reason` says it: the server's reply or libcurl's message
+    Failed,  // `failure` names it; `reason` says it: the server's reply or libcurl's message
     Cancelled,
     CleartextRefused,  // the password would have crossed the network unencrypted; nothing was sent
   };
@@ -47,8 +47,8 @@ SendResult::Failure mailFailureOf(int curlCode, std::string_view refusedCommand)
 class MailSender {
  public:
   struct Events {
-    std::function<void()> sending;              // logged in; the message goes out now
-    std::function<void(int percent)> progress;  // share of the message handed to the connection
+    std::function<void()> sending;                    // logged in; the message goes out now
+    std::function<void(int percent)> progress;        // share of the message handed to the connection
     std::function<void(const SendResult&)> finished;  // always last, exactly once
   };
 

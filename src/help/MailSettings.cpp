@@ -49,9 +49,12 @@ std::optional<int> parsePort(std::string_view text) {
 
 int defaultPort(MailSecurity security) {
   switch (security) {
-    case MailSecurity::StartTls: return 587;
-    case MailSecurity::Tls: return 465;
-    case MailSecurity::None: return 25;
+    case MailSecurity::StartTls:
+      return 587;
+    case MailSecurity::Tls:
+      return 465;
+    case MailSecurity::None:
+      return 25;
   }
   return 587;
 }

@@ -32,10 +32,10 @@ struct MailSettings {
   std::string host;
   int port = 587;
   MailSecurity security = MailSecurity::StartTls;
-  std::string account;   // the login and the sender
+  std::string account;  // the login and the sender
   std::string password;
-  std::string mailbox;   // where feedback goes
-  std::string caFile;    // certificates to trust besides the system's, for a server with a private one
+  std::string mailbox;  // where feedback goes
+  std::string caFile;   // certificates to trust besides the system's, for a server with a private one
   std::chrono::milliseconds connectTimeout{15000};
   std::chrono::milliseconds totalTimeout{60000};
 };

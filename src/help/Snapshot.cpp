@@ -28,8 +28,8 @@ bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string snapshotFileName(const std::tm& t) {
   char name[64];
-  std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d%02d.bmp", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
-                t.tm_hour, t.tm_min, t.tm_sec);
+  std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d%02d.bmp", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
+                t.tm_min, t.tm_sec);
   return name;
 }
 

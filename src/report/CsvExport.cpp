@@ -89,8 +89,8 @@ std::string matrixTable(const Workbench& bench) {
                           {bench.tr(TextId::LabelImprovementRatio), bench.tr(TextId::LabelSalesPoints),
                            bench.tr(TextId::CapAbsoluteWeights), bench.tr(TextId::CapRelativeWeights),
                            bench.tr(TextId::ReportTechnicalEvaluation)});
-  table += row("", bench.tr(TextId::CapDirection), "", [&](int j) { return s.text(kDirectionRow, techColumn(j)); },
-               {}, {});
+  table +=
+      row("", bench.tr(TextId::CapDirection), "", [&](int j) { return s.text(kDirectionRow, techColumn(j)); }, {}, {});
   for (int i : usedCustomerRequirements(bench)) {
     const int r = customerRow(i);
     table += row(std::to_string(i), s.text(r, kTextColumn), s.text(r, kImportanceColumn),
@@ -145,7 +145,8 @@ std::string exportCsv(const Workbench& bench) {
 
 void ExportCsv(Workbench& bench) {
   if (!inputsAllowExport(bench)) return;
-  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SaveCsv, exportFileName(bench, ".csv"));
+  const std::optional<std::string> chosen =
+      bench.shell().askFile(Shell::FileMode::SaveCsv, exportFileName(bench, ".csv"));
   if (!chosen || !exportTargetAllowed(bench, *chosen)) return;
   int error = 0;
   if (!writeFileAtomically(*chosen, exportCsv(bench), &error)) {

@@ -15,9 +15,12 @@ constexpr Rgb kNegativeFill = 0xC06000;
 // The pen legend of a state without its leading blanks.
 std::string stateName(const Workbench& bench, CorrelationState state) {
   switch (state) {
-    case CorrelationState::Positive: return bench.tr(TextId::OverviewPositive);
-    case CorrelationState::Negative: return bench.tr(TextId::OverviewNegative);
-    case CorrelationState::None: break;
+    case CorrelationState::Positive:
+      return bench.tr(TextId::OverviewPositive);
+    case CorrelationState::Negative:
+      return bench.tr(TextId::OverviewNegative);
+    case CorrelationState::None:
+      break;
   }
   return bench.tr(TextId::NoCorrelation);
 }

@@ -22,7 +22,8 @@ void ShowAllCorrelations(Workbench& bench) {
     const bool isPositive = state == CorrelationState::Positive;
     const int number = isPositive ? ++positive : ++negative;
     std::string& list = isPositive ? o.positiveList : o.negativeList;
-    list += std::to_string(number) + ") " + bench.labels[i + 1].caption() + " * " + bench.labels[j + 1].caption() + "\n";
+    list +=
+        std::to_string(number) + ") " + bench.labels[i + 1].caption() + " * " + bench.labels[j + 1].caption() + "\n";
   }
   const auto heading = [&](TextId name, int count) {
     return bench.tr(name) + bench.tr(TextId::OverviewOpen) + std::to_string(count) + bench.tr(TextId::OverviewClose);

@@ -29,8 +29,8 @@ MatrixInputs readInputs(const Sheet& sheet);
 // absolute weight is written unrounded, and each relative weight divides the
 // absolute weight as read back from its cell by the total of those read-backs.
 struct TechnicalWeights {
-  bool anyImportance = false;  // else every absolute weight is 0
-  bool anyWeight = false;      // the total is not zero; else every relative weight is 0
+  bool anyImportance = false;                                  // else every absolute weight is 0
+  bool anyWeight = false;                                      // the total is not zero; else every relative weight is 0
   std::array<double, region::kTechnicalCount + 1> absolute{};  // before it is written
   std::array<double, region::kTechnicalCount + 1> relative{};  // rounded, as written
 };

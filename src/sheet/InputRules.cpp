@@ -9,9 +9,7 @@ using namespace region;
 
 namespace {
 
-bool isRating(const std::string& t) {
-  return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
-}
+bool isRating(const std::string& t) { return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5'); }
 
 bool isImportance(const std::string& t) {
   if (t.empty()) return true;
@@ -63,10 +61,8 @@ std::optional<RuleFailure> checkInputRegions(Sheet& sheet) {
   if (relationship) return relationship;
 
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r) {
-    if (!isImportance(sheet.text(r, kImportanceColumn)))
-      return RuleFailure{{r, kImportanceColumn}, Rule::Importance};
-    if (!isSalesPoint(sheet.text(r, kSalesPointColumn)))
-      return RuleFailure{{r, kSalesPointColumn}, Rule::SalesPoint};
+    if (!isImportance(sheet.text(r, kImportanceColumn))) return RuleFailure{{r, kImportanceColumn}, Rule::Importance};
+    if (!isSalesPoint(sheet.text(r, kSalesPointColumn))) return RuleFailure{{r, kSalesPointColumn}, Rule::SalesPoint};
   }
 
   for (int r = kFirstCustomerRow; r <= kLastCustomerRow; ++r)
@@ -109,18 +105,25 @@ std::string cellCaption(CellPos cell, Language language) {
   if (isCustomerRow(r)) {
     const std::string row = tr(TextId::CellCustomerRequirement) + std::to_string(r - kFirstCustomerRow + 1);
     std::string column;
-    if (c == kImportanceColumn) column = tr(TextId::LabelImportance);
-    else if (c == kSalesPointColumn) column = tr(TextId::CellSalesPoint);
-    else if (c == ratingColumn(4)) column = tr(TextId::LabelCustomerTargets);
-    else if (isTechColumn(c)) column = tr(TextId::CellTechnicalColumn) + technical();
+    if (c == kImportanceColumn)
+      column = tr(TextId::LabelImportance);
+    else if (c == kSalesPointColumn)
+      column = tr(TextId::CellSalesPoint);
+    else if (c == ratingColumn(4))
+      column = tr(TextId::LabelCustomerTargets);
+    else if (isTechColumn(c))
+      column = tr(TextId::CellTechnicalColumn) + technical();
     for (int k = 1; k <= 3; ++k)
       if (c == ratingColumn(k)) column = tr(parties[k - 1]);
     return column + separator + row;
   }
   std::string row;
-  if (r == kDirectionRow) row = tr(TextId::CapDirection);
-  else if (r == kDesignTargetRow) row = tr(TextId::CapDesignTargets);
-  else if (r >= kFirstTechRatingRow && r < kDesignTargetRow) row = tr(parties[r - kFirstTechRatingRow]);
+  if (r == kDirectionRow)
+    row = tr(TextId::CapDirection);
+  else if (r == kDesignTargetRow)
+    row = tr(TextId::CapDesignTargets);
+  else if (r >= kFirstTechRatingRow && r < kDesignTargetRow)
+    row = tr(parties[r - kFirstTechRatingRow]);
   return row + separator + tr(TextId::CellTechnicalRequirement) + technical();
 }
 
@@ -131,18 +134,21 @@ std::string ruleFailureText(const RuleFailure& failure, Language language) {
 
 TextId ruleMessage(Rule rule) {
   switch (rule) {
-    case Rule::Relationship: return TextId::RuleRelationship;
-    case Rule::Importance: return TextId::RuleImportance;
-    case Rule::SalesPoint: return TextId::RuleSalesPoint;
-    case Rule::Rating: return TextId::RuleRating;
-    case Rule::Direction: return TextId::RuleDirection;
+    case Rule::Relationship:
+      return TextId::RuleRelationship;
+    case Rule::Importance:
+      return TextId::RuleImportance;
+    case Rule::SalesPoint:
+      return TextId::RuleSalesPoint;
+    case Rule::Rating:
+      return TextId::RuleRating;
+    case Rule::Direction:
+      return TextId::RuleDirection;
   }
   return TextId::RuleRating;
 }
 
-std::string regionDefault(int row, int column) {
-  return isCustomerRow(row) && column == kSalesPointColumn ? "1" : "";
-}
+std::string regionDefault(int row, int column) { return isCustomerRow(row) && column == kSalesPointColumn ? "1" : ""; }
 
 std::optional<TextId> hintForCell(int r, int c) {
   if (isCustomerRow(r)) {

@@ -9,9 +9,7 @@ namespace vlq {
 namespace {
 bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
 // Whether `value` is the double nearest to whole / 1000.
-bool writeNumberIsExact(long long whole, double value) {
-  return static_cast<double>(whole) / 1000.0 == value;
-}
+bool writeNumberIsExact(long long whole, double value) { return static_cast<double>(whole) / 1000.0 == value; }
 
 // whole / 1000 in decimal, trailing zeros of the fraction dropped.
 std::string formatThousandths(long long whole) {
@@ -69,7 +67,7 @@ double readNumber(std::string_view text) {
   const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
   if (digits <= 15 && !exponent) {
     // One division of exact values rounds correctly: the general parser's result.
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const double value = static_cast<double>(whole) / kPowers[decimals];
     return negative ? -value : value;
@@ -116,8 +114,7 @@ std::string writeNumber(double value) {
     }
   }
   char buffer[64];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                 std::chars_format::general, 13);
+  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 13);
   if (ec != std::errc()) return "0";
   return std::string(buffer, ptr);
 }

@@ -49,11 +49,16 @@ constexpr int labelColumn(int k) { return 3 * k + 15; }
 // block, so that typing there edits the cell that is shown.
 constexpr int labelCursorColumn(int k) {
   switch (k) {
-    case 1: return 17;
-    case 26: return kRatioColumn;
-    case 28: return kAbsoluteColumn;
-    case 29: return kRelativeColumn;
-    default: return labelColumn(k);
+    case 1:
+      return 17;
+    case 26:
+      return kRatioColumn;
+    case 28:
+      return kAbsoluteColumn;
+    case 29:
+      return kRelativeColumn;
+    default:
+      return labelColumn(k);
   }
 }
 

@@ -16,15 +16,14 @@
 
 namespace vlq {
 
-
 enum FontStyle : std::uint8_t { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeOut = 8 };
 enum class Align : std::uint8_t { Left, Centre, Right };
 
 struct CellLook {
   Rgb background = colour::kWhite;
   Rgb foreground = colour::kBlack;
-  std::string face;     // empty: the grid's default face
-  int height = 0;       // pixels; 0: the grid's default height
+  std::string face;  // empty: the grid's default face
+  int height = 0;    // pixels; 0: the grid's default height
   std::uint8_t style = 0;
   Align align = Align::Left;
   bool wrap = false;

@@ -176,9 +176,8 @@ void WriteSheetCaptions(Sheet& sheet, Language language) {
 
 void MarkReadOnlyCells(Sheet& sheet) {
   Sheet::Batch batch(sheet);
-  const Block readOnly[] = {{0, 0, 1, 0},     {0, 80, 0, 103},  {7, 92, 22, 92},  {7, 98, 21, 101},
-                            {22, 0, 23, 78},  {22, 80, 23, 89}, {22, 18, 27, 18}, {27, 0, 27, 0},
-                            {24, 80, 27, 83}, {24, 87, 27, 97}};
+  const Block readOnly[] = {{0, 0, 1, 0},     {0, 80, 0, 103},  {7, 92, 22, 92}, {7, 98, 21, 101}, {22, 0, 23, 78},
+                            {22, 80, 23, 89}, {22, 18, 27, 18}, {27, 0, 27, 0},  {24, 80, 27, 83}, {24, 87, 27, 97}};
   for (const Block& b : readOnly) sheet.setReadOnly(b, true);
 }
 

@@ -183,10 +183,14 @@ int runNextPhase(const std::string& out, const std::string& in, std::string_view
   const NextPhaseFile made = nextPhaseFile(bytes, in, language);
   if (!made.notice.empty()) printLine(stdout, made.notice);
   switch (made.failure) {
-    case NextPhaseFailure::None: break;
-    case NextPhaseFailure::Unreadable: return fail(kUnreadable, made.error);
-    case NextPhaseFailure::Refused: return fail(kRefused, made.error);
-    case NextPhaseFailure::Unwritable: return fail(kUnwritable, made.error);
+    case NextPhaseFailure::None:
+      break;
+    case NextPhaseFailure::Unreadable:
+      return fail(kUnreadable, made.error);
+    case NextPhaseFailure::Refused:
+      return fail(kRefused, made.error);
+    case NextPhaseFailure::Unwritable:
+      return fail(kUnwritable, made.error);
   }
   int error = 0;
   if (!writeFileAtomically(out, made.bytes, &error))

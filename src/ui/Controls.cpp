@@ -29,7 +29,8 @@ QPixmap busyPixmap() {
   p.setBrush(QColor(255, 255, 255, 230));
   p.setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
   p.drawEllipse(2, 2, 46, 46);
-  const QPolygon glass({QPoint(15, 12), QPoint(35, 12), QPoint(25, 25), QPoint(35, 38), QPoint(15, 38), QPoint(25, 25)});
+  const QPolygon glass(
+      {QPoint(15, 12), QPoint(35, 12), QPoint(25, 25), QPoint(35, 38), QPoint(15, 38), QPoint(25, 25)});
   p.setBrush(QColor(0xE0, 0xB0, 0x40));
   p.drawPolygon(glass);
   return pixmap;

@@ -55,7 +55,8 @@ void CorrelationsWindow::fill(const CorrelationOverview& overview, const QString
   positiveHeading_->setText(toQt(overview.positiveHeading));
   negativeHeading_->setText(toQt(overview.negativeHeading));
   note_->setText(toQt(overview.note));
-  for (auto [list, text] : {std::pair{positiveList_, &overview.positiveList}, {negativeList_, &overview.negativeList}}) {
+  for (auto [list, text] :
+       {std::pair{positiveList_, &overview.positiveList}, {negativeList_, &overview.negativeList}}) {
     list->setPlainText(toQt(*text));
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
   }

@@ -1,8 +1,8 @@
 #include "ui/EarlyStart.h"
 
-#include <QStandardPaths>
 #include <unistd.h>
 
+#include <QStandardPaths>
 #include <cstdlib>
 #include <filesystem>
 

@@ -78,8 +78,7 @@ std::vector<double> ticksOf(const Range& range) {
   const double norm = raw / magnitude;
   const double step = (norm <= 1 ? 1 : norm <= 2 ? 2 : norm <= 5 ? 5 : 10) * magnitude;
   std::vector<double> ticks;
-  for (double k = std::ceil(range.low / step); k * step <= range.high * (1 + 1e-12) && ticks.size() < 12;
-       ++k) {
+  for (double k = std::ceil(range.low / step); k * step <= range.high * (1 + 1e-12) && ticks.size() < 12; ++k) {
     ticks.push_back(k * step + 0.0);  // + 0.0: no "-0" tick
   }
   return ticks;
@@ -157,16 +156,14 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
     body.setTop(titleBox.bottom());
   } else if (!title.isEmpty()) {
     const double widest = std::floor(body.width() * 0.22);
-    const QRectF natural =
-        titleMetrics.boundingRect(QRectF(0, 0, widest, body.height()), Qt::TextWordWrap, title);
+    const QRectF natural = titleMetrics.boundingRect(QRectF(0, 0, widest, body.height()), Qt::TextWordWrap, title);
     titleBox = QRectF(body.left(), body.top(), std::min(widest, natural.width()) + 2, body.height());
     body.setLeft(titleBox.right() + pad * 2);
   }
   painter.setFont(titleFont_);
   painter.setPen(kText);
   if (enlarged_) {
-    painter.drawText(titleBox, Qt::AlignCenter,
-                     titleMetrics.elidedText(title, Qt::ElideRight, titleBox.width()));
+    painter.drawText(titleBox, Qt::AlignCenter, titleMetrics.elidedText(title, Qt::ElideRight, titleBox.width()));
   } else if (!titleBox.isEmpty()) {
     painter.save();
     painter.setClipRect(titleBox);
@@ -193,8 +190,7 @@ void EvaluationChart::paintEvent(QPaintEvent*) {
   const double plotTop = body.top() + headroom;
   const double namesTop = body.bottom() - textHeight;
   const double plotBottom = namesTop - (enlarged_ ? 4 : 1);
-  const QRectF plot(body.left() + tickWidth, plotTop, body.width() - tickWidth,
-                    std::max(1.0, plotBottom - plotTop));
+  const QRectF plot(body.left() + tickWidth, plotTop, body.width() - tickWidth, std::max(1.0, plotBottom - plotTop));
   if (plot.width() < 4) return;
 
   auto yOf = [&](double value) { return plot.bottom() - fractionOf(value, range) * plot.height(); };

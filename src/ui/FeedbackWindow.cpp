@@ -68,8 +68,8 @@ FeedbackWindow::FeedbackWindow(QWidget* owner, Shell& shell, std::function<Langu
   };
   mailer_ = std::make_unique<FeedbackMailer>(*this, shell, std::move(language), std::move(settings), std::move(post));
   connect(send_, &QPushButton::clicked, this, [this] {
-    mailer_->sendFeedback({fromQt(subjectBox_->text()), fromQt(descriptionBox_->toPlainText()),
-                           fromQt(emailBox_->text())});
+    mailer_->sendFeedback(
+        {fromQt(subjectBox_->text()), fromQt(descriptionBox_->toPlainText()), fromQt(emailBox_->text())});
   });
 }
 

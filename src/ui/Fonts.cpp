@@ -1,12 +1,12 @@
 #include "ui/Fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QResource>
 #include <QStringList>
-#include <fontconfig/fontconfig.h>
-
 #include <thread>
 
 namespace vlq::ui {

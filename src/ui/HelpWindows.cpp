@@ -1,13 +1,13 @@
 #include "ui/HelpWindows.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
-#include <QStandardPaths>
-#include <QCoreApplication>
 #include <QMenu>
+#include <QStandardPaths>
 
 #include "help/Snapshot.h"
 #include "ui/Fonts.h"
@@ -102,9 +102,9 @@ void AboutWindow::fill(Language language, const WebLinks& links) {
   const auto tr = [language](TextId id) { return toQt(translate(id, language)); };
   setWindowTitle(tr(TextId::AboutTitle));
   const QString service = toQt(links.certificateService);
-  certificate_->setText(service.isEmpty() ? tr(TextId::AboutCertificate)
-                                          : service + (language == Language::English ? " " : "") +
-                                                tr(TextId::AboutCertificate));
+  certificate_->setText(service.isEmpty()
+                            ? tr(TextId::AboutCertificate)
+                            : service + (language == Language::English ? " " : "") + tr(TextId::AboutCertificate));
   const bool linked = isWebAddress(links.certificate);
   certificate_->setEnabled(linked);
   certificate_->setToolTip(linked ? tr(TextId::AboutCertificateTip) : tr(TextId::WebAddressMissing));
@@ -117,7 +117,8 @@ void AboutWindow::fill(Language language, const WebLinks& links) {
       tr(TextId::AboutQt).arg(QString::fromLatin1(qVersion())),
       tr(TextId::AboutLicence).arg(licence.isEmpty() ? tr(TextId::AboutLicenceUnstated) : licence),
       tr(TextId::AboutProblems),
-  }.join('\n'));
+  }
+                        .join('\n'));
   const QFont face = uiFont(tr(TextId::UiFace));
   for (QWidget* w : std::initializer_list<QWidget*>{certificate_, edition_, contact_}) w->setFont(face);
 }
@@ -138,11 +139,21 @@ HelpWindows::HelpWindows(QWidget& window, Workbench& bench) : QObject(&window), 
 
 bool HelpWindows::run(Command command) {
   switch (command) {
-    case Command::QuickStart: showQuickStart(); return true;
-    case Command::About: showAbout(); return true;
-    case Command::LatestVersion: openPage(links_.download); return true;
-    case Command::Certificate: openPage(links_.certificate); return true;
-    case Command::Snapshot: takeSnapshot(); return true;
+    case Command::QuickStart:
+      showQuickStart();
+      return true;
+    case Command::About:
+      showAbout();
+      return true;
+    case Command::LatestVersion:
+      openPage(links_.download);
+      return true;
+    case Command::Certificate:
+      openPage(links_.certificate);
+      return true;
+    case Command::Snapshot:
+      takeSnapshot();
+      return true;
     // Commands of other menus (runnerOf).
     case Command::New:
     case Command::Open:
@@ -238,7 +249,8 @@ RgbPicture HelpWindows::capture() const {
 }
 
 void HelpWindows::takeSnapshot() {
-  TakeSnapshot(bench_, [this] { return capture(); }, folders_());
+  TakeSnapshot(
+      bench_, [this] { return capture(); }, folders_());
 }
 
 }  // namespace vlq::ui

@@ -34,10 +34,10 @@
 #include "ui/Fonts.h"
 #include "ui/HelpWindows.h"
 #include "ui/MemoWindow.h"
-#include "ui/RobustnessWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtConvert.h"
+#include "ui/RobustnessWindow.h"
 #include "ui/RoofCanvas.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
@@ -149,8 +149,7 @@ void MainWindow::placeControls() {
   sheetView_->setGeometry(toQRect(l.grid));
   sheetView_->setUnits(l.unitWidth, l.rowHeight);
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
-    labels_[k]->setGeometry(
-        toQRect(captionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
+    labels_[k]->setGeometry(toQRect(captionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
   }
   bench_->lines.setGeometry(l.grid.left, l.grid.top, l.unitWidth, l.rowHeight);
   statusPanes_->place(l.window.width);
@@ -159,20 +158,22 @@ void MainWindow::placeControls() {
 void MainWindow::connectSignals() {
   connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
   connect(model_.get(), &SheetModel::cellEdited, this, [this] { FinishCellEdit(*bench_); });
-  connect(sheetView_, &SheetView::editingStarted, this,
-          [this](int row, int column) { onEditingStarted(*bench_, {row, column}); });
-  connect(sheetView_, &SheetView::currentCellChanged, this,
-          [this](int row, int column) { onCurrentCellChanged(*bench_, {row, column}); });
-  connect(sheetView_, &SheetView::cellDoubleClicked, this,
-          [this](int row, int column) { onSheetDoubleClicked(*bench_, {row, column}); });
+  connect(sheetView_, &SheetView::editingStarted, this, [this](int row, int column) {
+    onEditingStarted(*bench_, {row, column});
+  });
+  connect(sheetView_, &SheetView::currentCellChanged, this, [this](int row, int column) {
+    onCurrentCellChanged(*bench_, {row, column});
+  });
+  connect(sheetView_, &SheetView::cellDoubleClicked, this, [this](int row, int column) {
+    onSheetDoubleClicked(*bench_, {row, column});
+  });
   connect(sheetView_, &SheetView::deletePressed, this, [this] { onDeleteKey(*bench_); });
   connect(sheetView_, &SheetView::focusLost, this, [this] { hideHighlightLines(*bench_); });
   connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
     OnSheetClicked(*bench_, {row, column});
   });
   connect(sheetView_, &SheetView::mouseMoved, this, [this] { OnSheetMouseMove(*bench_); });
-  connect(sheetView_, &SheetView::rightPressed, this,
-          [this](QPoint global) { menus_->editMenu()->popup(global); });
+  connect(sheetView_, &SheetView::rightPressed, this, [this](QPoint global) { menus_->editMenu()->popup(global); });
   connect(sheetView_, &SheetView::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     connect(labels_[k], &CaptionLabelWidget::mouseMoved, this, [this](int label) { onLabelMouseMove(*bench_, label); });
@@ -198,8 +199,8 @@ void MainWindow::connectSignals() {
   }
   connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
   connect(toolbar_, &ToolbarStrip::clicked, this, [this](int button) {
-    static constexpr Command kCommands[] = {Command::New, Command::New, Command::Open, Command::Save,
-                                            Command::Redo, Command::Undo};
+    static constexpr Command kCommands[] = {Command::New,  Command::New,  Command::Open,
+                                            Command::Save, Command::Redo, Command::Undo};
     run(kCommands[button]);
   });
   for (int i = 0; i < 2; ++i) {
@@ -226,9 +227,15 @@ void MainWindow::run(Command command) {
     // The command's refresh and the menus' own come as one.
     Workbench::RefreshBatch batch(*bench_);
     switch (runnerOf(command)) {
-      case CommandRunner::FeedbackWindow: openFeedback(); break;
-      case CommandRunner::HelpWindows: help_->run(command); break;
-      case CommandRunner::Workbench: runCommand(*bench_, command); break;
+      case CommandRunner::FeedbackWindow:
+        openFeedback();
+        break;
+      case CommandRunner::HelpWindows:
+        help_->run(command);
+        break;
+      case CommandRunner::Workbench:
+        runCommand(*bench_, command);
+        break;
     }
     bench_->refresh(kRefreshMenus);
   }

@@ -11,7 +11,8 @@ void MainWindow::openFeedback() {
     const MailSettingsSource settings = [this] {
       return mailSettings_ ? mailSettings_() : MailSettingsReading{"config.ini", {}, {}, false};
     };
-    feedback_ = new FeedbackWindow(this, shell_, [this] { return bench_->language(); }, settings);
+    feedback_ = new FeedbackWindow(
+        this, shell_, [this] { return bench_->language(); }, settings);
     connect(feedback_, &QObject::destroyed, this, [this] { feedback_ = nullptr; });
   }
   feedback_->showTexts(bench_->language());

@@ -121,7 +121,8 @@ void MainWindow::refresh(unsigned what) {
     help_->showLinks(*menus_);
   }
   if (what & (kRefreshRoof | kRefreshLanguage)) showRoof();
-  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage)) describeMarks(what & (kRefreshRoof | kRefreshLanguage));
+  if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage))
+    describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
   if (what & kRefreshMemo) showMemo();

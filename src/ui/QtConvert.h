@@ -29,8 +29,11 @@ inline QString pathToQt(std::string_view path) {
     const unsigned char lead = byte(at);
     // The length of a well-formed sequence at `at` (no overlong forms, no
     // surrogates, nothing past U+10FFFF), or 0.
-    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                                                                          : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    std::size_t length = lead < 0x80                    ? 1
+                         : lead >= 0xC2 && lead <= 0xDF ? 2
+                         : lead >= 0xE0 && lead <= 0xEF ? 3
+                         : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                        : 0;
     if (length > path.size() - at) length = 0;
     for (std::size_t n = 1; n < length; ++n)
       if ((byte(at + n) & 0xC0) != 0x80) length = 0;
@@ -54,9 +57,7 @@ inline std::string pathFromQt(const QString& path) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(path.size()));
   qsizetype start = 0;  // the run of ordinary text not yet converted
-  const auto flush = [&](qsizetype end) {
-    bytes += QStringView(path).mid(start, end - start).toUtf8().toStdString();
-  };
+  const auto flush = [&](qsizetype end) { bytes += QStringView(path).mid(start, end - start).toUtf8().toStdString(); };
   for (qsizetype at = 0; at < path.size(); ++at) {
     const char16_t unit = path[at].unicode();
     const bool pairedLow = at > 0 && QChar::isHighSurrogate(path[at - 1].unicode());

@@ -16,7 +16,8 @@ namespace vlq::ui {
 
 void ReportToPdf(Workbench& bench) {
   if (!inputsAllowExport(bench)) return;
-  const std::optional<std::string> chosen = bench.shell().askFile(Shell::FileMode::SavePdf, exportFileName(bench, ".pdf"));
+  const std::optional<std::string> chosen =
+      bench.shell().askFile(Shell::FileMode::SavePdf, exportFileName(bench, ".pdf"));
   if (!chosen || !exportTargetAllowed(bench, *chosen)) return;
   bench.shell().setBusy(true);
   int error = 0;

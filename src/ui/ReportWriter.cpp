@@ -151,9 +151,7 @@ class ReportPage {
   void lead(const QString& text, double size, bool bold = false, double gapAfter = kRowGap) {
     waiting_.push_back({text, size, bold, 0, gapAfter});
   }
-  void heading(const QString& text) {
-    waiting_.push_back({text, kHeadingSize, true, kHeadingSize * 0.6, kRowGap * 2});
-  }
+  void heading(const QString& text) { waiting_.push_back({text, kHeadingSize, true, kHeadingSize * 0.6, kRowGap * 2}); }
 
   // Rows of cells; `shares` divide the width among the columns. A cell's text
   // wraps and its row grows to hold it. The header row goes with the first row,
@@ -429,13 +427,13 @@ void writeCustomerRanking(ReportPage& page, const Workbench& bench) {
     rows.push_back({QString::number(c.rank), toQt(c.name), toQt(c.importance), toQt(c.ratio), toQt(c.salesPoint),
                     toQt(c.absolute), toQt(c.relative)});
   }
-  page.table({text(bench, TextId::ReportRank), text(bench, TextId::ReportCustomerRequirement),
-              text(bench, TextId::LabelImportance), text(bench, TextId::LabelImprovementRatio),
-              text(bench, TextId::LabelSalesPoints), text(bench, TextId::CapAbsoluteWeights),
-              text(bench, TextId::CapRelativeWeights)},
-             rows, {1, 6, 2, 2, 2, 2, 2},
-             {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight,
-              Qt::AlignRight});
+  page.table(
+      {text(bench, TextId::ReportRank), text(bench, TextId::ReportCustomerRequirement),
+       text(bench, TextId::LabelImportance), text(bench, TextId::LabelImprovementRatio),
+       text(bench, TextId::LabelSalesPoints), text(bench, TextId::CapAbsoluteWeights),
+       text(bench, TextId::CapRelativeWeights)},
+      rows, {1, 6, 2, 2, 2, 2, 2},
+      {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
 }
 
 // How firmly the top of the technical ranking holds when the importances and
@@ -514,8 +512,7 @@ void writeMemo(ReportPage& page, const Workbench& bench) {
 using SectionWriter = std::function<void(ReportPage&, const Workbench&)>;
 const std::vector<SectionWriter>& sectionWriters() {
   static const std::vector<SectionWriter> writers{writeTechnicalRanking, writeCustomerRanking, writeRobustness,
-                                                  writeCharts,
-                                                  writeCorrelations, writeMemo};
+                                                  writeCharts,           writeCorrelations,    writeMemo};
   return writers;
 }
 

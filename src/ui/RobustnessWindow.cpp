@@ -44,9 +44,7 @@ void drawDiamond(QPainter& p, QPoint c) {
 
 }  // namespace
 
-RobustnessChart::RobustnessChart(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+RobustnessChart::RobustnessChart(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void RobustnessChart::fill(const RankingRobustness& result, const RobustnessSection& section, int firstRowTop,
                            int rowHeight) {

@@ -7,9 +7,12 @@ namespace vlq::ui {
 
 QColor correlationMarkColour(CorrelationState state) {
   switch (state) {
-    case CorrelationState::Positive: return QColor(0x00, 0x00, 0x80);
-    case CorrelationState::Negative: return QColor(0xC0, 0x60, 0x00);
-    case CorrelationState::None: break;
+    case CorrelationState::Positive:
+      return QColor(0x00, 0x00, 0x80);
+    case CorrelationState::Negative:
+      return QColor(0xC0, 0x60, 0x00);
+    case CorrelationState::None:
+      break;
   }
   return Qt::transparent;
 }

@@ -11,17 +11,19 @@ namespace {
 
 Qt::Alignment toQtAlignment(Align align) {
   switch (align) {
-    case Align::Centre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case Align::Right: return Qt::AlignRight | Qt::AlignVCenter;
-    case Align::Left: break;
+    case Align::Centre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case Align::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Align::Left:
+      break;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 }  // namespace
 
-SheetModel::SheetModel(Sheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet) {
+SheetModel::SheetModel(Sheet& sheet, QObject* parent) : QAbstractTableModel(parent), sheet_(sheet) {
   sheet_.setListener([this](const Sheet::ChangeSet& changes) { onSheetChanged(changes); });
 }
 
@@ -49,9 +51,7 @@ bool SheetModel::holds(const QModelIndex& index) const {
 
 int SheetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Sheet::kRows; }
 
-int SheetModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : Sheet::kColumns;
-}
+int SheetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Sheet::kColumns; }
 
 QVariant SheetModel::data(const QModelIndex& index, int role) const {
   if (!holds(index)) return {};
@@ -94,8 +94,7 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
 }
 
 Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const {
-  if (!holds(index))
-    return Qt::NoItemFlags;
+  if (!holds(index)) return Qt::NoItemFlags;
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
   if (!sheet_.isReadOnly(index.row(), index.column())) flags |= Qt::ItemIsEditable;
   return flags;

@@ -141,8 +141,7 @@ class SheetDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                        const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     // The edit cycle snapshots the old text here, before any editor exists.
     emit view_.editingStarted(index.row(), index.column());
     QWidget* editor = nullptr;
@@ -163,8 +162,7 @@ class SheetDelegate : public QStyledItemDelegate {
     return editor;
   }
 
-  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                            const QModelIndex&) const override {
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
     editor->setGeometry(option.rect);
   }
 
@@ -362,9 +360,7 @@ void SheetView::focusInEvent(QFocusEvent* event) {
   takingFocus_ = false;
 }
 
-bool SheetView::holdsFocus(const QWidget* widget) const {
-  return widget && (widget == this || isAncestorOf(widget));
-}
+bool SheetView::holdsFocus(const QWidget* widget) const { return widget && (widget == this || isAncestorOf(widget)); }
 
 void SheetView::onFocusChanged(QWidget* old, QWidget* now) {
   // The in-place editor borrows the focus: leaving the grid means leaving

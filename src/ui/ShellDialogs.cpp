@@ -1,7 +1,5 @@
 #include "ui/ShellDialogs.h"
 
-#include <utility>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -13,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <utility>
 
 #include "ui/QtConvert.h"
 
@@ -22,9 +21,12 @@ namespace {
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
   switch (icon) {
-    case MessageIcon::Stop: return QMessageBox::Critical;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Stop:
+      return QMessageBox::Critical;
+    case MessageIcon::Information:
+      return QMessageBox::Information;
+    case MessageIcon::Warning:
+      return QMessageBox::Warning;
   }
   return QMessageBox::NoIcon;
 }
@@ -65,27 +67,37 @@ Answer ShellDialogs::showMessage(const std::string& title, const std::string& te
                                  MessageButtons buttons) {
   QMessageBox box(toQtIcon(icon), toQt(title), toQt(text), QMessageBox::NoButton, boxOwner());
   switch (buttons) {
-    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MessageButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case MessageButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
   const std::pair<QMessageBox::StandardButton, TextId> captions[] = {{QMessageBox::Ok, TextId::ButtonOk},
-                                                                    {QMessageBox::Cancel, TextId::ButtonCancel},
-                                                                    {QMessageBox::Yes, TextId::ButtonYes},
-                                                                    {QMessageBox::No, TextId::ButtonNo}};
+                                                                     {QMessageBox::Cancel, TextId::ButtonCancel},
+                                                                     {QMessageBox::Yes, TextId::ButtonYes},
+                                                                     {QMessageBox::No, TextId::ButtonNo}};
   for (const auto& [button, caption] : captions)
     if (QAbstractButton* shown = box.button(button)) shown->setText(toQt(tr(caption)));
   keepTitleWhole(box);
   ++messagesShown_;
   const PlainPointer pointer(*this);
   switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+      return Answer::Ok;
+    case QMessageBox::Yes:
+      return Answer::Yes;
+    case QMessageBox::No:
+      return Answer::No;
+    default:
+      return Answer::Cancel;
   }
 }
 

@@ -1,11 +1,10 @@
 #include "ui/StatusPanes.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "app/MainLayout.h"
 #include "ui/Fonts.h"

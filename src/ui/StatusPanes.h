@@ -29,7 +29,6 @@ class StatusPanes : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-
   QStatusBar& bar_;
   std::array<QLabel*, 4> panes_{};
 };

@@ -17,9 +17,9 @@ namespace {
 // little contrast.
 struct Inks {
   QColor outline;
-  QColor paper;    // page, label
-  QColor accent;   // the plus of New, the arrows
-  QColor edge;     // round the arrows
+  QColor paper;   // page, label
+  QColor accent;  // the plus of New, the arrows
+  QColor edge;    // round the arrows
   QColor folder;
   QColor disk;
 };
@@ -79,12 +79,12 @@ void drawSave(QPainter& p, const Inks& ink) {
   disk.closeSubpath();
   p.drawPath(disk);
   p.setBrush(ink.paper);
-  p.drawRect(QRectF(4.5, 2.5, 9, 5));     // label
+  p.drawRect(QRectF(4.5, 2.5, 9, 5));  // label
   p.setPen(Qt::NoPen);
   p.setBrush(ink.outline);
-  p.drawRect(QRectF(5.5, 10.5, 7, 5));    // shutter
+  p.drawRect(QRectF(5.5, 10.5, 7, 5));  // shutter
   p.setBrush(ink.paper);
-  p.drawRect(QRectF(10.0, 11.5, 1.5, 3)); // its window
+  p.drawRect(QRectF(10.0, 11.5, 1.5, 3));  // its window
 }
 
 // A curved arrow turning right (redo) or, mirrored, left (undo).
@@ -108,12 +108,23 @@ void drawTurn(QPainter& p, const Inks& ink, bool right) {
 
 void drawButton(QPainter& p, int button, const Inks& ink) {
   switch (button) {
-    case kNewButton: drawNew(p, ink); break;
-    case kOpenButton: drawOpen(p, ink); break;
-    case kSaveButton: drawSave(p, ink); break;
-    case kRedoButton: drawTurn(p, ink, true); break;
-    case kUndoButton: drawTurn(p, ink, false); break;
-    default: break;
+    case kNewButton:
+      drawNew(p, ink);
+      break;
+    case kOpenButton:
+      drawOpen(p, ink);
+      break;
+    case kSaveButton:
+      drawSave(p, ink);
+      break;
+    case kRedoButton:
+      drawTurn(p, ink, true);
+      break;
+    case kUndoButton:
+      drawTurn(p, ink, false);
+      break;
+    default:
+      break;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "ui/ToolbarStrip.h"
 
-#include <initializer_list>
-
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -9,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <initializer_list>
 
 #include "app/MainLayout.h"
 #include "ui/Controls.h"

@@ -45,19 +45,21 @@ bool WindowShell::modalOpen() const {
 
 void WindowShell::setWindowTitle(const std::string& title) { window_.setWindowTitle(toQt(title)); }
 
-void WindowShell::setStatusText(int pane, const std::string& text) {
-  window_.statusPanes_->setText(pane, text);
-}
+void WindowShell::setStatusText(int pane, const std::string& text) { window_.statusPanes_->setText(pane, text); }
 
 QWidget* WindowShell::hintWidget(HintTarget target) const {
   switch (target.kind) {
-    case HintTarget::Sheet: return window_.sheetView_;
-    case HintTarget::Label: return window_.labels_[target.index];
-    case HintTarget::Chart: return window_.charts_[target.index];
+    case HintTarget::Sheet:
+      return window_.sheetView_;
+    case HintTarget::Label:
+      return window_.labels_[target.index];
+    case HintTarget::Chart:
+      return window_.charts_[target.index];
     case HintTarget::Autosave:
       return target.index == 1 ? static_cast<QWidget*>(&window_.toolbar_->autosaveCaption())
                                : &window_.toolbar_->autosaveBox();
-    case HintTarget::Mark: return &window_.roofCanvas_->mark(target.index);
+    case HintTarget::Mark:
+      return &window_.roofCanvas_->mark(target.index);
   }
   return nullptr;
 }

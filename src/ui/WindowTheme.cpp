@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
-
 #include <algorithm>
 
 #include "ui/Fonts.h"

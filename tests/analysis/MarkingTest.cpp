@@ -1,7 +1,6 @@
-#include "analysis/Marking.h"
-
 #include <gtest/gtest.h>
 
+#include "analysis/Marking.h"
 #include "fakes/TestBench.h"
 
 namespace vlq {

@@ -1,7 +1,6 @@
-#include "analysis/RankingRobustness.h"
-
 #include <gtest/gtest.h>
 
+#include "analysis/RankingRobustness.h"
 #include "app/Language.h"
 #include "editing/EditCycle.h"
 #include "fakes/TestBench.h"

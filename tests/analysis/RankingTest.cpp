@@ -1,6 +1,6 @@
-#include "analysis/Ranking.h"
-
 #include <gtest/gtest.h>
+
+#include "analysis/Ranking.h"
 
 namespace vlq {
 namespace {
@@ -16,7 +16,8 @@ TEST(Ranking, HeaviestFirstEqualWeightsShareARankInColumnOrder) {
       {"by weight", {21, 81, 72}, {{1, 1}, {2, 2}, {0, 3}}},
       // Both show the relative weight 0.012: the rounded figure does not tie them.
       {"13.5 and 13.2", {13.2, 13.5}, {{1, 1}, {0, 2}}},
-      {"an exact tie keeps column order, the next rank skips", {3, 15, 9, 15, 1},
+      {"an exact tie keeps column order, the next rank skips",
+       {3, 15, 9, 15, 1},
        {{1, 1}, {3, 1}, {2, 3}, {0, 4}, {4, 5}}},
       {"all equal", {0, 0, 0}, {{0, 1}, {1, 1}, {2, 1}}},
       // Equal as the sheet writes them: the last bits of a sum are not a weight.

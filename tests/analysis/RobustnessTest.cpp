@@ -1,10 +1,9 @@
-#include "analysis/Robustness.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "analysis/Robustness.h"
 #include "sheet/Number.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetLayout.h"
@@ -284,8 +283,8 @@ TEST(Robustness, SectionRowsAsTheWindowAndTheReportShowThem) {
   EXPECT_EQ(cn.headings[0], "排名");
   EXPECT_EQ(cn.rows[1][1], "技术需求 2");
 
-  const RobustnessSection empty = robustnessSection(analyseRanking(Matrix{}.name(1, "x").inputs, Matrix{}.name(1, "x").names),
-                                                    Language::English);
+  const RobustnessSection empty =
+      robustnessSection(analyseRanking(Matrix{}.name(1, "x").inputs, Matrix{}.name(1, "x").names), Language::English);
   ASSERT_EQ(empty.rows.size(), 1u);
   EXPECT_EQ(empty.rows[0], (std::vector<std::string>{"1", "x", "0", "-", "-", "1"}));
 }

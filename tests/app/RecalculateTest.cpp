@@ -167,7 +167,7 @@ TEST(Recalculate, ColumnSumsOfHugeRelationshipTextsSaturate) {
     const char *row7, *row8;
     std::int32_t sum;
   } cases[] = {
-      {"1e10", "", kMax}, {"-1e10", "", kMin},  {"2e9", "2e9", kMax},
+      {"1e10", "", kMax},  {"-1e10", "", kMin},    {"2e9", "2e9", kMax},
       {"1e999", "", kMax}, {"1e999", "-1e999", 0},  // infinite, then not a number
   };
   for (const auto& c : cases) {

@@ -55,23 +55,72 @@ void filled(Editor& e) {
 TEST(RefreshCount, OneRefreshAndAtMostOneSheetNoticePerCommand) {
   const Case cases[] = {
       {"edit", filled, [](Editor& e) { typed(e, customerRow(1), kImportanceColumn, "3"); }},
-      {"edit a rating set's name", filled, [](Editor& e) { typed(e, kRatingSets[0].technicalRow, kTextColumn, "Rival"); }},
-      {"Delete key", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), techColumn(1)}; }, on<onDeleteKey>},
-      {"Delete key on a name", [](Editor& e) { filled(e); e.bench.currentCell = {kNameRow, labelFirstColumn(2)}; },
+      {"edit a rating set's name", filled,
+       [](Editor& e) { typed(e, kRatingSets[0].technicalRow, kTextColumn, "Rival"); }},
+      {"Delete key",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), techColumn(1)};
+       },
+       on<onDeleteKey>},
+      {"Delete key on a name",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {kNameRow, labelFirstColumn(2)};
+       },
        on<onDeleteKey>},
       {"undo", filled, on<undoCommand>},
-      {"redo", [](Editor& e) { filled(e); undoCommand(e.bench); }, on<redoCommand>},
-      {"clear row", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), kTextColumn}; }, on<clearRow>},
-      {"clear column", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), techColumn(1)}; }, on<clearColumn>},
-      {"delete row", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), kTextColumn}; }, on<deleteRow>},
-      {"delete column", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), techColumn(1)}; }, on<deleteColumn>},
-      {"refused clear row", [](Editor& e) { filled(e); e.bench.currentCell = {kNameRow, techColumn(1)}; }, on<clearRow>, 1},
-      {"open",
-       [](Editor& e) { e.shell.fileAnswers.push_back(e.project("other.vlq", "Light")); }, on<OpenDocument>},
-      {"new", [](Editor& e) { filled(e); e.bench.setTitle(e.bench.untitledTitle()); }, on<NewDocument>},
+      {"redo",
+       [](Editor& e) {
+         filled(e);
+         undoCommand(e.bench);
+       },
+       on<redoCommand>},
+      {"clear row",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), kTextColumn};
+       },
+       on<clearRow>},
+      {"clear column",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), techColumn(1)};
+       },
+       on<clearColumn>},
+      {"delete row",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), kTextColumn};
+       },
+       on<deleteRow>},
+      {"delete column",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), techColumn(1)};
+       },
+       on<deleteColumn>},
+      {"refused clear row",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {kNameRow, techColumn(1)};
+       },
+       on<clearRow>, 1},
+      {"open", [](Editor& e) { e.shell.fileAnswers.push_back(e.project("other.vlq", "Light")); }, on<OpenDocument>},
+      {"new",
+       [](Editor& e) {
+         filled(e);
+         e.bench.setTitle(e.bench.untitledTitle());
+       },
+       on<NewDocument>},
       {"example", [](Editor&) {}, [](Editor& e) { ShowExample(e.bench, seededDraw(7)); }},
       {"mark top 3", filled, [](Editor& e) { markWeights(e.bench, MarkKind::Top3); }},
-      {"mark row", [](Editor& e) { filled(e); e.bench.currentCell = {customerRow(1), kTextColumn}; }, on<toggleMarkRow>},
+      {"mark row",
+       [](Editor& e) {
+         filled(e);
+         e.bench.currentCell = {customerRow(1), kTextColumn};
+       },
+       on<toggleMarkRow>},
       {"language", [](Editor&) {}, [](Editor& e) { switchLanguage(e.bench, Language::Chinese); }},
       {"theme", [](Editor&) {}, [](Editor& e) { ApplyTheme(e.bench, Theme::Blue); }},
       {"show charts", [](Editor&) {}, on<ToggleShowChart>},

@@ -1,10 +1,9 @@
-#include "app/SettingsFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "app/SettingsFile.h"
 #include "fakes/TempFolder.h"
 
 namespace vlq {

@@ -202,8 +202,13 @@ TEST(CaptionLabels, Tooltips) {
   const struct {
     int label;
     const char* tip;  // nullptr: nothing registered
-  } cases[] = {{1, "Importance"}, {7, "Weight"}, {3, "double click and type..."}, {23, "double click and type..."},
-               {29, "Realtive weights"}, {30, "Technical evaluation"}, {31, "Technical evaluation"}};
+  } cases[] = {{1, "Importance"},
+               {7, "Weight"},
+               {3, "double click and type..."},
+               {23, "double click and type..."},
+               {29, "Realtive weights"},
+               {30, "Technical evaluation"},
+               {31, "Technical evaluation"}};
   for (const auto& c : cases) {
     s.shell.hints.clear();
     onLabelMouseMove(s.bench, c.label);

@@ -1,5 +1,3 @@
-#include "document/Autosave.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 
 #include "app/Language.h"
 #include "app/Themes.h"
+#include "document/Autosave.h"
 #include "document/DocumentCommands.h"
 #include "fakes/Editor.h"
 
@@ -26,11 +25,10 @@ TEST(AutosaveInterval, EachTextOfTheBoxIsJudgedByItself) {
     int period;  // milliseconds
     bool box;
   } cases[] = {
-      {"1", 60000, false},   {"5", 300000, false}, {"15", 900000, false}, {"2.", 120000, false},
-      {" 3", 180000, false}, {"1.", 60000, false}, {"0", 0, true},         {"16", 0, true},
-      {"ab", 0, true},       {".5", 0, true},      {"100", 0, true},      {"1.5", 0, true},
-      {"1-1", 0, true},      {"1-15", 0, false},   {"", 0, false},        {"中", 0, true},
-      {"5中", 0, true},
+      {"1", 60000, false},  {"5", 300000, false}, {"15", 900000, false}, {"2.", 120000, false}, {" 3", 180000, false},
+      {"1.", 60000, false}, {"0", 0, true},       {"16", 0, true},       {"ab", 0, true},       {".5", 0, true},
+      {"100", 0, true},     {"1.5", 0, true},     {"1-1", 0, true},      {"1-15", 0, false},    {"", 0, false},
+      {"中", 0, true},      {"5中", 0, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");

@@ -47,7 +47,8 @@ TEST(IniFileBatch, SetAllEqualsSettingOneKeyAfterAnother) {
   ini.parse(text);
   ini.setAll("S", entries);
   using Entry = std::pair<std::string_view, std::string_view>;
-  EXPECT_EQ(ini.entries("s"), (std::vector<Entry>{{"X", "new"}, {"X", " 2"}, {"Y", "b  c"}, {"new1", "again"}, {"new2", ""}}));
+  EXPECT_EQ(ini.entries("s"),
+            (std::vector<Entry>{{"X", "new"}, {"X", " 2"}, {"Y", "b  c"}, {"new1", "again"}, {"new2", ""}}));
   EXPECT_TRUE(ini.entries("none").empty());
 }
 
@@ -139,13 +140,11 @@ TEST(FileSafety, AStaleTemporaryGoesWithTheNextSaveAndNothingElse) {
     bool removed;
   };
   const Entry entries[] = {
-      {".vlq-save-AbC123", 120, true},   // left by a killed save
-      {".vlq-save-Xy9876", 5, false},    // a save running now
-      {".vlq-save-old", 120, false},     // not a name a save makes
-      {".vlq-save-abcdef.bak", 120, false},
-      {".vlq-save-ab_def", 120, false},
-      {".vlq-other-abcdef", 120, false},
-      {"notes.txt", 120, false},
+      {".vlq-save-AbC123", 120, true},  // left by a killed save
+      {".vlq-save-Xy9876", 5, false},   // a save running now
+      {".vlq-save-old", 120, false},    // not a name a save makes
+      {".vlq-save-abcdef.bak", 120, false}, {".vlq-save-ab_def", 120, false},
+      {".vlq-other-abcdef", 120, false},    {"notes.txt", 120, false},
   };
   for (const Entry& e : entries) {
     WriteBytes(folder.path / e.name, "x");
@@ -174,8 +173,8 @@ TEST(FileSafety, AFileIsTheSameByAnyName) {
   fs::create_hard_link(folder.path / "p.vlq", folder.path / "hard.vlq");
   fs::create_directory(folder.path / "sub");
   const std::string p = folder.file("p.vlq");
-  for (const std::string& other : {p, folder.file("./p.vlq"), folder.file("sub/../p.vlq"), folder.file("link.vlq"),
-                                    folder.file("hard.vlq")})
+  for (const std::string& other :
+       {p, folder.file("./p.vlq"), folder.file("sub/../p.vlq"), folder.file("link.vlq"), folder.file("hard.vlq")})
     EXPECT_TRUE(sameFile(other, p)) << other;
   for (const std::string& other : {folder.file("copy.vlq"), folder.file("missing.vlq"), folder.path.string()})
     EXPECT_FALSE(sameFile(other, p)) << other;
@@ -221,8 +220,8 @@ TEST(FileSafety, ASaveKeepsTheFilesPermissions) {
     mode_t umask;
     mode_t after;
   } cases[] = {
-      {"shared.vlq", 0664, 022, 0664}, {"group.vlq", 0640, 022, 0640},   {"private.vlq", 0600, 022, 0600},
-      {"script.vlq", 0755, 077, 0755}, {"odd.vlq", 0604, 002, 0604},     {"new.vlq", 0, 022, 0644},
+      {"shared.vlq", 0664, 022, 0664},   {"group.vlq", 0640, 022, 0640},  {"private.vlq", 0600, 022, 0600},
+      {"script.vlq", 0755, 077, 0755},   {"odd.vlq", 0604, 002, 0604},    {"new.vlq", 0, 022, 0644},
       {"new-private.vlq", 0, 077, 0600}, {"new-group.vlq", 0, 002, 0664},
   };
   const mode_t saved = ::umask(022);

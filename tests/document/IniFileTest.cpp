@@ -1,5 +1,3 @@
-#include "document/IniFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 
 #include "app/SettingsFile.h"
 #include "document/Encoding.h"
+#include "document/IniFile.h"
 #include "fakes/FileForms.h"
 #include "fakes/TempFolder.h"
 
@@ -25,10 +24,10 @@ TEST(IniFile, KeepsEverythingItDoesNotWrite) {
   EXPECT_EQ(ini.value("velquor(vlq)", "ci1"), "5");  // names match without regard to case
   EXPECT_EQ(ini.value("Velquor(VLQ)", "missing"), "");
   EXPECT_FALSE(ini.find("Nowhere", "x"));
-  ini.set("Velquor(VLQ)", "CI1", "7");        // replaced in place
-  ini.set("Velquor(VLQ)", "SP1", "1.5");      // appended after the section's last entry
-  ini.set("Settings", "Lan", "EN");           // a new section goes to the end
-  ini.set("Memo", "Content", "two\r\nlines"); // no raw line breaks reach the file
+  ini.set("Velquor(VLQ)", "CI1", "7");         // replaced in place
+  ini.set("Velquor(VLQ)", "SP1", "1.5");       // appended after the section's last entry
+  ini.set("Settings", "Lan", "EN");            // a new section goes to the end
+  ini.set("Memo", "Content", "two\r\nlines");  // no raw line breaks reach the file
   EXPECT_EQ(ini.serialise(),
             "; note\r\n[Memo]\r\nContent=two  lines\r\n\r\n[Velquor(VLQ)]\r\nCI1=7\r\ncor1=假\r\nSP1=1.5\r\n\r\n"
             "[Other]\r\nx=1\r\n[Settings]\r\nLan=EN\r\n");
@@ -100,8 +99,8 @@ TEST(IniFile, TextThatBeginsLikeAMarkReadsBackAsItStands) {
       gbMark + utf8Mark,
       gbMark + "\xFF\xFE",
       gbMark + "\xFE\xFF",
-      utf8Mark + utf8Mark,                                // U+FEFF, which is the GB18030 mark
-      utf8Mark + gb18030ToUtf8("\xEF\xBB\xBF\xA1"),      // two characters whose GB18030 bytes begin like the UTF-8 mark
+      utf8Mark + utf8Mark,                           // U+FEFF, which is the GB18030 mark
+      utf8Mark + gb18030ToUtf8("\xEF\xBB\xBF\xA1"),  // two characters whose GB18030 bytes begin like the UTF-8 mark
       Utf16WithMark(u"\uFEFF", false),
   };
   for (const std::string& start : starts) {

@@ -1,5 +1,3 @@
-#include "document/Memo.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include "app/Language.h"
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
+#include "document/Memo.h"
 #include "fakes/Editor.h"
 
 namespace vlq {
@@ -143,9 +142,8 @@ TEST(Memo, TheWindowsTextsInBothLanguages) {
 // Without a file the hint is shown and Save refuses, with the English caption in both languages;
 // what was typed makes the document unsaved, since it waits for the document's first save.
 TEST(Memo, AnUntitledDocumentCannotKeepAMemo) {
-  for (const auto& [language, text] :
-       {std::pair{Language::English, "The project wasn't save, cannot add a memo!"},
-        std::pair{Language::Chinese, "当前项目未保存，无法添加备忘！"}}) {
+  for (const auto& [language, text] : {std::pair{Language::English, "The project wasn't save, cannot add a memo!"},
+                                       std::pair{Language::Chinese, "当前项目未保存，无法添加备忘！"}}) {
     Editor e(language);
     ShowMemo(e.bench);
     const std::string title = e.bench.title();
@@ -280,8 +278,7 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
   e.shell.fileAnswers = {b};
   e.shell.answers = {Answer::Yes};
   OpenDocument(e.bench);
-  EXPECT_EQ(e.messageTexts(), (std::vector<std::string>{std::string(kMemoPrompt) + "\n" + a,
-                                                         "Failed to save!\n" + a}));
+  EXPECT_EQ(e.messageTexts(), (std::vector<std::string>{std::string(kMemoPrompt) + "\n" + a, "Failed to save!\n" + a}));
   EXPECT_EQ(e.bench.memo.text, "typed for a");
   EXPECT_EQ(e.bench.memo.path, a);
   EXPECT_EQ(e.bench.currentPath, a);
@@ -308,8 +305,12 @@ TEST(Memo, AMemoTypedWithoutAFileGoesIntoTheFirstFile) {
     const std::string path = e.folder.file("a.vlq");
     e.shell.fileAnswers = {path};
     switch (first) {
-      case First::SaveAs: ASSERT_TRUE(SaveDocumentAs(e.bench)); break;
-      case First::Save: ASSERT_TRUE(SaveDocument(e.bench)); break;
+      case First::SaveAs:
+        ASSERT_TRUE(SaveDocumentAs(e.bench));
+        break;
+      case First::Save:
+        ASSERT_TRUE(SaveDocument(e.bench));
+        break;
       case First::Autosave:
         onAutosaveIntervalEdited(e.bench, "1");
         ASSERT_TRUE(e.elapse());

@@ -1,7 +1,6 @@
-#include "document/NextPhase.h"
-
 #include <gtest/gtest.h>
 
+#include "document/NextPhase.h"
 #include "sheet/SheetLayout.h"
 
 namespace vlq {
@@ -15,16 +14,13 @@ TEST(NextPhase, ImportanceIsTheWeightScaledToTenWithOneDecimalAndAFloor) {
     const char* importance;
   };
   const Case cases[] = {
-      {0.2, 0.2, "10"},     // the heaviest
-      {0.1, 0.2, "5"},      // whole numbers without a point
-      {0.125, 0.2, "6.3"},  // half away from zero
-      {0.124, 0.2, "6.2"},
-      {0.333, 0.5, "6.7"},
-      {0.005, 0.2, "0.3"},  // 0.25 rounds up
-      {0.004, 0.2, "0.2"},
-      {0.001, 0.2, "0.1"},  // 0.05 would be 0.1 anyway
-      {0.0005, 0.2, "0.1"},  // 0.025: the floor
-      {0, 0.2, "0.1"},      // a named requirement without weight stays inside (0, 10]
+      {0.2, 0.2, "10"},                                                // the heaviest
+      {0.1, 0.2, "5"},                                                 // whole numbers without a point
+      {0.125, 0.2, "6.3"},                                             // half away from zero
+      {0.124, 0.2, "6.2"},  {0.333, 0.5, "6.7"}, {0.005, 0.2, "0.3"},  // 0.25 rounds up
+      {0.004, 0.2, "0.2"},  {0.001, 0.2, "0.1"},                       // 0.05 would be 0.1 anyway
+      {0.0005, 0.2, "0.1"},                                            // 0.025: the floor
+      {0, 0.2, "0.1"},  // a named requirement without weight stays inside (0, 10]
       {0.001, 0.001, "10"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,3 @@
-#include "document/ProjectFile.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
+#include "document/ProjectFile.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestBench.h"
 
@@ -51,13 +50,14 @@ std::string FileOf(std::initializer_list<std::string> lines) {
 
 // Texts with blanks, INI punctuation, GBK and non-GBK characters; no line breaks.
 std::string RandomText(std::mt19937& rng, bool numeric = false) {
-  static const char* const kPieces[] = {"a", "Z", "x", " ", "=", ";", "[", "]", "#", "\t", "客", "户", "真",
-                                        "假", "（", "€", "é", "𠀀", "😀", "丅", "—", "7", "0"};
+  static const char* const kPieces[] = {"a",  "Z",  "x",  " ", "=", ";",  "[", "]",  "#", "\t", "客", "户",
+                                        "真", "假", "（", "€", "é", "𠀀", "😀", "丅", "—", "7",  "0"};
   std::string text;
   // A sales point must read as a number other than zero to be loaded.
   if (numeric) text = std::to_string(std::uniform_int_distribution(1, 9)(rng));
   const int length = std::uniform_int_distribution(0, 12)(rng);
-  for (int i = 0; i < length; ++i) text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng)];
+  for (int i = 0; i < length; ++i)
+    text += kPieces[std::uniform_int_distribution<std::size_t>(0, std::size(kPieces) - 1)(rng)];
   return text;
 }
 
@@ -76,7 +76,8 @@ std::vector<CellPos> InputCells() {
 
 void Fill(Workbench& bench, std::mt19937& rng) {
   for (const CellPos& p : InputCells()) bench.sheet.setText(p.row, p.column, RandomText(rng));
-  for (int j = 1; j <= kCustomerCount; ++j) bench.sheet.setText(customerRow(j), kSalesPointColumn, RandomText(rng, true));
+  for (int j = 1; j <= kCustomerCount; ++j)
+    bench.sheet.setText(customerRow(j), kSalesPointColumn, RandomText(rng, true));
   for (int label = 2; label <= 24; ++label) bench.setItemName(label, RandomText(rng));
   for (int box = 1; box <= 3; ++box) bench.roof.SetChecked(box, rng() % 2 == 0);
   for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(rng() % 3));
@@ -125,20 +126,19 @@ TEST(ProjectFile, AnEmptyNewDocumentMatchesTheGoldenFile) {
 
 TEST(ProjectFile, ParsingReadsTheFirstMatchingKeyOfTheSection) {
   const ProjectValues values = parseProject(FileOf({
-      "[Other]", "CI1=9", "C2=other",  //
-      "[velquor(vlq)]",                // the section's name in any case
-      "c1=客户",                       // keys in any case
-      "ci1=5", "CI1=6",                // the first of a repeated key counts
-      " CT1 = 4 ",                     // blanks around the key do not count, those of the value do
-      "CCA=甲", "CCA1=3",              // the bare and the numbered key are two keys
-      "cor1=真 ", "CORR7=xB",          // values are read as they stand
-      "T1=𠀀😀",                        // characters that GBK lacks
-      "Unknown=x", "no equals sign", "; comment", "",
-      "[Memo]", "C2=memo",
+      "[Other]",        "CI1=9",          "C2=other",  //
+      "[velquor(vlq)]",                                // the section's name in any case
+      "c1=客户",                                       // keys in any case
+      "ci1=5",          "CI1=6",                       // the first of a repeated key counts
+      " CT1 = 4 ",                                     // blanks around the key do not count, those of the value do
+      "CCA=甲",         "CCA1=3",                      // the bare and the numbered key are two keys
+      "cor1=真 ",       "CORR7=xB",                    // values are read as they stand
+      "T1=𠀀😀",                                        // characters that GBK lacks
+      "Unknown=x",      "no equals sign", "; comment", "", "[Memo]", "C2=memo",
   }));
   const std::pair<std::string, std::string> expected[] = {
-      {"C1", "客户"}, {"CI1", "5"},    {"CT1", " 4 "},     {"CCA", "甲"}, {"CCA1", "3"},
-      {"cor1", "真 "}, {"CORR7", "xB"}, {"T1", "𠀀😀"},
+      {"C1", "客户"}, {"CI1", "5"},    {"CT1", " 4 "},  {"CCA", "甲"},
+      {"CCA1", "3"},  {"cor1", "真 "}, {"CORR7", "xB"}, {"T1", "𠀀😀"},
   };
   ProjectValues want;
   for (const auto& [key, value] : expected) at(want, key) = value;
@@ -158,7 +158,12 @@ TEST(ProjectFile, ParsingHandlesTheBytesOfAFile) {
       {"no line break at the end", "[Velquor(VLQ)]\r\nC1=a\r\nCI1=b", "a", "b"},
       {"GBK bytes", "[Velquor(VLQ)]\r\nC1=\xBF\xCD\xBB\xA7\r\n", "客户", ""},
       {"a four-byte GB18030 character", "[Velquor(VLQ)]\r\nC1=\x95\x32\x82\x36\r\n", "𠀀", ""},
-      {"a byte GB18030 does not allow", "[Velquor(VLQ)]\r\nC1=a\xFF" "b\r\n", "a\uFFFD" "b", ""},
+      {"a byte GB18030 does not allow",
+       "[Velquor(VLQ)]\r\nC1=a\xFF"
+       "b\r\n",
+       "a\uFFFD"
+       "b",
+       ""},
       {"a character cut off", "[Velquor(VLQ)]\r\nC1=a\x81", "a\uFFFD", ""},
       {"a second section of the same name", "[Velquor(VLQ)]\r\nC1=a\r\n[VELQUOR(VLQ)]\r\nC1=b\r\nCI1=c\r\n", "a", ""},
       {"a long value", "[Velquor(VLQ)]\r\nC1=" + longText + "\r\n", longText, ""},
@@ -231,9 +236,8 @@ TEST(ProjectFile, CollectingTakesNamesFromTheLabelsAndMarksAsNumberAndLetter) {
 
   const ProjectValues values = collectProject(t.bench);
   const std::pair<std::string, std::string> expected[] = {
-      {"cor1", "假"},    {"cor2", "真"},     {"CORR1", "100B"}, {"CORR7", "106Y"}, {"CORR190", "289D"},
-      {"T1", "名称"},    {"CCA", "甲"},      {"TCA", "甲方"},   {"C1T1", "9"},
-      {"SP3", "1.5"},    {"IT20", "12 mm"},
+      {"cor1", "假"}, {"cor2", "真"},  {"CORR1", "100B"}, {"CORR7", "106Y"}, {"CORR190", "289D"}, {"T1", "名称"},
+      {"CCA", "甲"},  {"TCA", "甲方"}, {"C1T1", "9"},     {"SP3", "1.5"},    {"IT20", "12 mm"},
   };
   for (const auto& [key, value] : expected) EXPECT_EQ(at(values, key), value) << key;
 }
@@ -328,14 +332,14 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   std::mt19937 rng(3);
   Fill(t.bench, rng);
   const ProjectValues before = collectProject(t.bench);
-  for (const std::string& path : {folder.file("missing.vlq"), folder.path.string(), std::string("/proc/vlq-none.vlq")}) {
+  for (const std::string& path :
+       {folder.file("missing.vlq"), folder.path.string(), std::string("/proc/vlq-none.vlq")}) {
     EXPECT_EQ(ReadProjectFile(t.bench, path), ProjectRead::Unreadable) << path;
     EXPECT_TRUE(Same(collectProject(t.bench), before)) << path;
   }
   for (const std::string& path : {folder.file("no-folder/a.vlq"), folder.path.string(), std::string("/proc/vlq.vlq")})
     EXPECT_FALSE(WriteProjectFile(t.bench, path)) << path;
   EXPECT_TRUE(std::filesystem::is_empty(folder.path));
-
 }
 
 // Open's rule, kept by the one reader: a file holds a project when it has the

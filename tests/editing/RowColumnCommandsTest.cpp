@@ -1,5 +1,3 @@
-#include "editing/RowColumnCommands.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +12,7 @@
 #include "document/NextPhaseCommands.h"
 #include "document/ProjectFile.h"
 #include "editing/EditCycle.h"
+#include "editing/RowColumnCommands.h"
 #include "fakes/TempFolder.h"
 #include "fakes/TestBench.h"
 #include "help/Example.h"
@@ -66,8 +65,7 @@ struct Filled : TestBench {
       for (int j = 1; j <= kTechnicalCount; ++j)
         sheet.setText(r, techColumn(j), (i + j) % 4 == 0 ? "" : std::to_string(std::array{1, 3, 9}[(i * j) % 3]));
     }
-    for (int m = 1; m <= kMarkCount; ++m)
-      bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));
+    for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));
     EXPECT_TRUE(Recalculate(bench));
     bench.setTitle(bench.untitledTitle());
     bench.setToolbarEnabled(kSaveButton, false);
@@ -83,12 +81,22 @@ TEST(RowColumnCommands, RefusalsChangeNothingInBothLanguages) {
     const char* chinese;
   };
   const Case cases[] = {
-      {clearRow, {{1, 21}, {3, 21}, {6, 0}, {22, 21}, {23, 0}, {-1, -1}}, "The row is forbidden to be cleared!", "禁止清空该行！"},
-      {clearColumn, {{7, 0}, {7, 18}, {7, 92}, {7, 98}, {7, 101}, {7, 17}, {7, 80}, {-1, -1}},
-       "The column is forbidden to be cleared!", "禁止清空该列！"},
-      {deleteRow, {{1, 21}, {5, 21}, {22, 21}, {23, 21}, {-1, -1}}, "The row is forbidden to be deleted!", "禁止删除该行！"},
-      {deleteColumn, {{7, 0}, {7, 18}, {7, 92}, {7, 98}, {7, 101}, {7, 103}, {-1, -1}},
-       "The column is forbidden to be deleted!", "禁止删除该列！"},
+      {clearRow,
+       {{1, 21}, {3, 21}, {6, 0}, {22, 21}, {23, 0}, {-1, -1}},
+       "The row is forbidden to be cleared!",
+       "禁止清空该行！"},
+      {clearColumn,
+       {{7, 0}, {7, 18}, {7, 92}, {7, 98}, {7, 101}, {7, 17}, {7, 80}, {-1, -1}},
+       "The column is forbidden to be cleared!",
+       "禁止清空该列！"},
+      {deleteRow,
+       {{1, 21}, {5, 21}, {22, 21}, {23, 21}, {-1, -1}},
+       "The row is forbidden to be deleted!",
+       "禁止删除该行！"},
+      {deleteColumn,
+       {{7, 0}, {7, 18}, {7, 92}, {7, 98}, {7, 101}, {7, 103}, {-1, -1}},
+       "The column is forbidden to be deleted!",
+       "禁止删除该列！"},
   };
   for (const Language language : {Language::English, Language::Chinese}) {
     for (const Case& c : cases) {
@@ -121,14 +129,18 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
   };
   const auto empty = [](const Filled& f, int r, int c) { return f.sheet.text(r, c).empty(); };
   const Case cases[] = {
-      {"clear customer requirement 5", clearRow, {11, 40},
+      {"clear customer requirement 5",
+       clearRow,
+       {11, 40},
        [&](Filled& f, const DocumentState&) {
          for (int c : {0, 18, 81, 84, 87, 90}) EXPECT_TRUE(empty(f, 11, c)) << c;
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 11, techColumn(j)));
          EXPECT_EQ(f.sheet.text(11, 96), "1");
          EXPECT_EQ(f.sheet.text(12, 0), "C6");
        }},
-      {"clear competitor B's row keeps the name (last click elsewhere)", clearRow, {25, 30},
+      {"clear competitor B's row keeps the name (last click elsewhere)",
+       clearRow,
+       {25, 30},
        [&](Filled& f, const DocumentState&) {
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 25, techColumn(j)));
          for (int i = 1; i <= 15; ++i) EXPECT_TRUE(empty(f, customerRow(i), 84));
@@ -136,16 +148,22 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          EXPECT_EQ(f.bench.labels[23].caption(), "Beta");
          EXPECT_FALSE(empty(f, 7, 81));
        }},
-      {"clear the design targets", clearRow, {27, 21},
+      {"clear the design targets",
+       clearRow,
+       {27, 21},
        [&](Filled& f, const DocumentState&) {
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 27, techColumn(j)));
          EXPECT_FALSE(empty(f, 26, 21));
        }},
-      {"clear the directions", clearRow, {0, 21},
+      {"clear the directions",
+       clearRow,
+       {0, 21},
        [&](Filled& f, const DocumentState&) {
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 0, techColumn(j)));
        }},
-      {"clear competitor B's column", clearColumn, {9, 84},
+      {"clear competitor B's column",
+       clearColumn,
+       {9, 84},
        [&](Filled& f, const DocumentState&) {
          for (int i = 1; i <= 15; ++i) EXPECT_TRUE(empty(f, customerRow(i), 84));
          EXPECT_TRUE(empty(f, 25, 0));
@@ -153,11 +171,15 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          EXPECT_TRUE(empty(f, 1, 84));
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 25, techColumn(j)));
        }},
-      {"clear the customer targets", clearColumn, {9, 90},
+      {"clear the customer targets",
+       clearColumn,
+       {9, 90},
        [&](Filled& f, const DocumentState&) {
          for (int i = 1; i <= 15; ++i) EXPECT_TRUE(empty(f, customerRow(i), 90));
        }},
-      {"clear technical requirement 7 from its zero-width right neighbour", clearColumn, {9, techColumn(7) + 1},
+      {"clear technical requirement 7 from its zero-width right neighbour",
+       clearColumn,
+       {9, techColumn(7) + 1},
        [&](Filled& f, const DocumentState& before) {
          for (int r : {0, 1, 7, 21, 24, 25, 26, 27}) EXPECT_TRUE(empty(f, r, techColumn(7))) << r;
          EXPECT_EQ(f.bench.labels[8].caption(), "");
@@ -168,11 +190,15 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          }
          EXPECT_EQ(f.bench.roof.GetState(MarkIndex(1, 2)), before.marks[MarkIndex(1, 2)]);
        }},
-      {"clear the sales points", clearColumn, {9, 96},
+      {"clear the sales points",
+       clearColumn,
+       {9, 96},
        [&](Filled& f, const DocumentState&) {
          for (int i = 1; i <= 15; ++i) EXPECT_EQ(f.sheet.text(customerRow(i), 96), "1");
        }},
-      {"delete customer requirement 1", deleteRow, {7, 0},
+      {"delete customer requirement 1",
+       deleteRow,
+       {7, 0},
        [&](Filled& f, const DocumentState& before) {
          for (int r = 7; r < 21; ++r)
            for (int c : {0, 18, 81, 84, 87, 90, 96, 21, 78})
@@ -180,26 +206,36 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          for (int c : {0, 18, 81, 84, 87, 90, 21, 78}) EXPECT_TRUE(empty(f, 21, c));
          EXPECT_EQ(f.sheet.text(21, 96), "1");
        }},
-      {"delete customer requirement 15", deleteRow, {21, 0},
+      {"delete customer requirement 15",
+       deleteRow,
+       {21, 0},
        [&](Filled& f, const DocumentState& before) {
          for (int c : {0, 18, 81, 21}) EXPECT_TRUE(empty(f, 21, c));
          EXPECT_EQ(f.sheet.text(21, 96), "1");
          EXPECT_EQ(f.sheet.text(20, 0), before.cells[20 * Sheet::kColumns]);
        }},
-      {"delete row 27 only clears it", deleteRow, {27, 33},
+      {"delete row 27 only clears it",
+       deleteRow,
+       {27, 33},
        [&](Filled& f, const DocumentState&) {
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 27, techColumn(j)));
          EXPECT_FALSE(empty(f, 26, 33));
        }},
-      {"delete competitor A's column clears it", deleteColumn, {7, 81},
+      {"delete competitor A's column clears it",
+       deleteColumn,
+       {7, 81},
        [&](Filled& f, const DocumentState&) {
          EXPECT_EQ(f.bench.labels[22].caption(), "");
          EXPECT_TRUE(empty(f, 24, 0));
          EXPECT_TRUE(empty(f, 7, 81));
        }},
-      {"delete the sales point column resets it", deleteColumn, {7, 96},
+      {"delete the sales point column resets it",
+       deleteColumn,
+       {7, 96},
        [&](Filled& f, const DocumentState&) { EXPECT_EQ(f.sheet.text(7, 96), "1"); }},
-      {"delete technical requirement 1", deleteColumn, {9, 21},
+      {"delete technical requirement 1",
+       deleteColumn,
+       {9, 21},
        [&](Filled& f, const DocumentState& before) {
          for (int j = 1; j <= 19; ++j) {
            for (int r : {0, 1, 7, 15, 21, 24, 25, 26, 27})
@@ -380,8 +416,12 @@ TEST(RowColumnCommands, UndoingEverythingGivesBackTheStartingDocument) {
           FinishCellEdit(f.bench);
         }
         break;
-      case 2: undoCommand(f.bench); break;
-      case 3: redoCommand(f.bench); break;
+      case 2:
+        undoCommand(f.bench);
+        break;
+      case 3:
+        redoCommand(f.bench);
+        break;
     }
   }
   while (f.bench.history.canUndo()) undoCommand(f.bench);

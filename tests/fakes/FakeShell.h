@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/Shell.h"
 #include "app/Clock.h"
 #include "app/Settings.h"
+#include "app/Shell.h"
 
 namespace vlq::test {
 
@@ -30,9 +30,8 @@ class FakeShell : public Shell {
     messages.push_back({title, text, icon, buttons});
     const Asking asking(*this);
     if (duringMessage) duringMessage();
-    if (answers.empty()) return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel
-                                    ? Answer::Yes
-                                    : Answer::Ok;
+    if (answers.empty())
+      return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? Answer::Yes : Answer::Ok;
     const Answer a = answers.front();
     answers.pop_front();
     return a;
@@ -75,7 +74,7 @@ class FakeShell : public Shell {
   std::function<void()> duringMessage;  // runs while a message box is up
   std::vector<std::pair<std::string, std::string>> prompts;
   std::deque<std::optional<std::string>> textAnswers;
-  std::function<void()> duringPrompt;  // runs while the input box is up
+  std::function<void()> duringPrompt;       // runs while the input box is up
   std::function<void()> duringFileRequest;  // runs while the file dialog is up
   std::vector<std::pair<FileMode, std::string>> fileRequests;
   std::deque<std::optional<std::string>> fileAnswers;
@@ -88,7 +87,7 @@ class FakeShell : public Shell {
   std::map<int, std::string> status;
   std::vector<std::pair<HintTarget, std::string>> hints;
   std::vector<bool> busyChanges;
-  unsigned refreshed = 0;  // every part asked for so far
+  unsigned refreshed = 0;              // every part asked for so far
   std::vector<unsigned> refreshCalls;  // each call on its own: a command's batch sends one
 
  private:

@@ -48,9 +48,7 @@ namespace mailserver {
 // python3 comes first on the PATH).
 inline constexpr const char* kPython = "/usr/bin/python3";
 
-inline std::filesystem::path scriptPath() {
-  return std::filesystem::path(VLQ_TEST_FAKES) / "test_mail_server.py";
-}
+inline std::filesystem::path scriptPath() { return std::filesystem::path(VLQ_TEST_FAKES) / "test_mail_server.py"; }
 
 // A self-signed certificate for 127.0.0.1 and localhost, made once per test
 // program; the client trusts it through the CaFile setting.
@@ -88,10 +86,22 @@ struct MailServerOptions {
   std::string refuseRecipient;    // answered with 550
   bool echoPassword = false;      // a failed login's reply repeats the password
 
-  MailServerOptions& withMode(std::string value) { mode = std::move(value); return *this; }
-  MailServerOptions& withDataDelay(double seconds) { dataDelay = seconds; return *this; }
-  MailServerOptions& refusing(std::string recipient) { refuseRecipient = std::move(recipient); return *this; }
-  MailServerOptions& echoingPassword() { echoPassword = true; return *this; }
+  MailServerOptions& withMode(std::string value) {
+    mode = std::move(value);
+    return *this;
+  }
+  MailServerOptions& withDataDelay(double seconds) {
+    dataDelay = seconds;
+    return *this;
+  }
+  MailServerOptions& refusing(std::string recipient) {
+    refuseRecipient = std::move(recipient);
+    return *this;
+  }
+  MailServerOptions& echoingPassword() {
+    echoPassword = true;
+    return *this;
+  }
 };
 
 class TestMailServer {
@@ -122,8 +132,7 @@ class TestMailServer {
                                           "--mode",
                                           options.mode};
     if (options.dataDelay > 0) arguments.insert(arguments.end(), {"--data-delay", std::to_string(options.dataDelay)});
-    if (!options.refuseRecipient.empty())
-      arguments.insert(arguments.end(), {"--refuse-rcpt", options.refuseRecipient});
+    if (!options.refuseRecipient.empty()) arguments.insert(arguments.end(), {"--refuse-rcpt", options.refuseRecipient});
     if (options.echoPassword) arguments.push_back("--echo-password");
     start(arguments);
   }

@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-
 #include <deque>
 #include <fstream>
 #include <sstream>

@@ -6,8 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
@@ -15,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
@@ -55,7 +54,8 @@ Outcome runProgram(const QStringList& arguments, const QString& folder, const QS
   }
   if (!process.waitForFinished(60000)) return {};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromLocal8Bit(process.readAllStandardOutput()), QString::fromLocal8Bit(process.readAllStandardError())};
+          QString::fromLocal8Bit(process.readAllStandardOutput()),
+          QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -151,7 +151,8 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"--export-xls", "a", kSample} << 1 << "Unknown option 'export-xls'.";
-    QTest::newRow("export without its file") << QStringList{"--export-pdf"} << 1 << "Missing value after '--export-pdf'.";
+    QTest::newRow("export without its file")
+        << QStringList{"--export-pdf"} << 1 << "Missing value after '--export-pdf'.";
     QTest::newRow("export without a project")
         << QStringList{"--export-csv", "out.csv"} << 1 << "Name the project to export: --export-csv out.csv FILE.vlq";
     QTest::newRow("two projects") << QStringList{"--export-csv", "out.csv", kSample, kSample} << 1
@@ -164,8 +165,8 @@ class CommandLineTest : public QObject {
                                      << "cannot read missing.vlq: No such file or directory";
     QTest::newRow("next phase of a missing project") << QStringList{"--next-phase", "a.vlq", "missing.vlq"} << 2
                                                      << "cannot read missing.vlq: No such file or directory";
-    QTest::newRow("a folder as the project") << QStringList{"--export-csv", "a.csv", "."} << 2
-                                             << "cannot read .: Is a directory";
+    QTest::newRow("a folder as the project")
+        << QStringList{"--export-csv", "a.csv", "."} << 2 << "cannot read .: Is a directory";
     QTest::newRow("not a project") << QStringList{"--export-csv", "a.csv", "plain.txt"} << 2
                                    << "cannot read plain.txt: This file is not a project file.";
     QTest::newRow("Chinese message") << QStringList{"--lang", "cn", "--export-csv", "a.csv", "missing.vlq"} << 2
@@ -174,8 +175,8 @@ class CommandLineTest : public QObject {
                                       << "cannot write no/such/folder.pdf: No such file or directory";
     QTest::newRow("CSV not writable") << QStringList{"--export-csv", ".", kSample} << 3
                                       << "cannot write .: Is a directory";
-    QTest::newRow("Chinese output message") << QStringList{"--lang", "cn", "--export-csv", ".", kSample} << 3
-                                            << "无法写入 .: Is a directory";
+    QTest::newRow("Chinese output message")
+        << QStringList{"--lang", "cn", "--export-csv", ".", kSample} << 3 << "无法写入 .: Is a directory";
   }
   void failuresEndWithOneLineAndTheirCode() {
     QFETCH(QStringList, arguments);
@@ -200,8 +201,8 @@ class CommandLineTest : public QObject {
     QCOMPARE(version.out, QStringLiteral("velquor v3.3\n"));
     const Outcome help = runProgram({"--help"}, folder.path());
     QCOMPARE(help.exitCode, 0);
-    for (const char* part : {"--export-pdf <OUT.pdf>", "--export-csv <OUT.csv>", "--lang <en|cn>", "FILE.vlq",
-                             "--version", "--help"})
+    for (const char* part :
+         {"--export-pdf <OUT.pdf>", "--export-csv <OUT.csv>", "--lang <en|cn>", "FILE.vlq", "--version", "--help"})
       QVERIFY2(help.out.contains(part), part);
     const Outcome chinese = runProgram({"--lang", "cn", "--help"}, folder.path());
     QVERIFY(chinese.out.contains(QStringLiteral("导出语言：en 或 cn。")));
@@ -248,12 +249,13 @@ class CommandLineTest : public QObject {
     writeFile(folder.filePath("p.vlq"), project);
     QVERIFY(QFile::link("p.vlq", folder.filePath("link.vlq")));
     QCOMPARE(::link(QFile::encodeName(folder.filePath("p.vlq")).constData(),
-                    QFile::encodeName(folder.filePath("hard.vlq")).constData()), 0);
+                    QFile::encodeName(folder.filePath("hard.vlq")).constData()),
+             0);
     QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
     QVERIFY(QDir(folder.path()).mkdir("folder"));
     writeFile(folder.filePath("old"), "old");
-    const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                               QDir::NoDotAndDotDot);
+    const QStringList entries =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     const Outcome o = out == "old" ? runProgram({option, out, "p.vlq"}, folder.path(),
                                                 "ulimit -f 1; trap '' XFSZ; exec \"$V\" \"$@\"")
@@ -280,21 +282,38 @@ class CommandLineTest : public QObject {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("rule");
-    QTest::newRow("importance 0") << "CI2" << "0" << "en" << "Importance, customer requirement 2:"
-                                  << int(Rule::Importance);
-    QTest::newRow("importance 11") << "CI2" << "11" << "en" << "Importance, customer requirement 2:"
-                                   << int(Rule::Importance);
-    QTest::newRow("sales point 1.4") << "SP5" << "1.4" << "en" << "Sales point, customer requirement 5:"
-                                     << int(Rule::SalesPoint);
-    QTest::newRow("rating 6") << "CCB1" << "6" << "en" << "Competitor B, customer requirement 1:" << int(Rule::Rating);
-    QTest::newRow("relationship 2") << "C3T4" << "2" << "en" << "Technical requirement 4, customer requirement 3:"
-                                    << int(Rule::Relationship);
-    QTest::newRow("target text") << "CT1" << "high" << "en" << "Customer targets, customer requirement 1:"
-                                 << int(Rule::Rating);
-    QTest::newRow("design target text") << "IT2" << "x" << "en" << "Design targets, technical requirement 2:"
-                                        << int(Rule::Rating);
-    QTest::newRow("sales point 1.4, Chinese") << "SP5" << "1.4" << "cn" << "销售点，客户需求 5："
-                                              << int(Rule::SalesPoint);
+    QTest::newRow("importance 0") << "CI2"
+                                  << "0"
+                                  << "en"
+                                  << "Importance, customer requirement 2:" << int(Rule::Importance);
+    QTest::newRow("importance 11") << "CI2"
+                                   << "11"
+                                   << "en"
+                                   << "Importance, customer requirement 2:" << int(Rule::Importance);
+    QTest::newRow("sales point 1.4") << "SP5"
+                                     << "1.4"
+                                     << "en"
+                                     << "Sales point, customer requirement 5:" << int(Rule::SalesPoint);
+    QTest::newRow("rating 6") << "CCB1"
+                              << "6"
+                              << "en"
+                              << "Competitor B, customer requirement 1:" << int(Rule::Rating);
+    QTest::newRow("relationship 2") << "C3T4"
+                                    << "2"
+                                    << "en"
+                                    << "Technical requirement 4, customer requirement 3:" << int(Rule::Relationship);
+    QTest::newRow("target text") << "CT1"
+                                 << "high"
+                                 << "en"
+                                 << "Customer targets, customer requirement 1:" << int(Rule::Rating);
+    QTest::newRow("design target text") << "IT2"
+                                        << "x"
+                                        << "en"
+                                        << "Design targets, technical requirement 2:" << int(Rule::Rating);
+    QTest::newRow("sales point 1.4, Chinese") << "SP5"
+                                              << "1.4"
+                                              << "cn"
+                                              << "销售点，客户需求 5：" << int(Rule::SalesPoint);
   }
   void inputsThatBreakARuleRefuseEveryExport() {
     QFETCH(QString, key);
@@ -367,15 +386,13 @@ class CommandLineTest : public QObject {
   // its characters, and each other byte stands alone.
   void pathBytesSurviveTheirQString() {
     const std::pair<QByteArray, int> cases[] = {
-        {"plain.vlq", 9},
-        {"大容量.vlq", 7},
-        {"\xff\xfe-\xe9.vlq", 8},
-        {"\xf0\x9f\x98\x80", 2},  // one character beyond the 16-bit range: a surrogate pair
-        {"\xc0\xaf", 2},            // an overlong "/"
-        {"\xed\xa0\x80", 3},        // an encoded surrogate
-        {"\xf4\x90\x80\x80", 4},    // past U+10FFFF
-        {"\xe5\xa4", 2},            // cut short
-        {"\xed\xb2\x80x", 4},        // the UTF-8 form of a stand-in surrogate is no stand-in
+        {"plain.vlq", 9},         {"大容量.vlq", 7},
+        {"\xff\xfe-\xe9.vlq", 8}, {"\xf0\x9f\x98\x80", 2},  // one character beyond the 16-bit range: a surrogate pair
+        {"\xc0\xaf", 2},                                    // an overlong "/"
+        {"\xed\xa0\x80", 3},                                // an encoded surrogate
+        {"\xf4\x90\x80\x80", 4},                            // past U+10FFFF
+        {"\xe5\xa4", 2},                                    // cut short
+        {"\xed\xb2\x80x", 4},                               // the UTF-8 form of a stand-in surrogate is no stand-in
     };
     for (const auto& [bytes, length] : cases) {
       const QString text = ui::pathToQt(bytes.toStdString());

@@ -1,22 +1,22 @@
 // A document typed on screen, saved through the file dialog, and opened again
 // in a new window as after a restart.
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QToolButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QScreen>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
-#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/FileForms.h"
+#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/SheetTyping.h"
 #include "fakes/TempFolder.h"
@@ -67,8 +67,8 @@ class DocumentTest : public QObject {
       const struct {
         int r, c;
         const char* text;
-      } inputs[] = {{7, 0, "安静 quiet"}, {7, 18, "5"}, {7, 21, "9"},  {7, 81, "3"}, {7, 84, "4"},
-                    {7, 87, "2"},       {7, 90, "4"},  {7, 96, "1.5"}, {24, 21, "2"}, {0, 21, "+"}};
+      } inputs[] = {{7, 0, "安静 quiet"}, {7, 18, "5"}, {7, 21, "9"},   {7, 81, "3"},  {7, 84, "4"},
+                    {7, 87, "2"},         {7, 90, "4"}, {7, 96, "1.5"}, {24, 21, "2"}, {0, 21, "+"}};
       for (const auto& in : inputs) test::typeInCell(w, in.r, in.c, QString::fromUtf8(in.text));
       b.setItemName(2, "Noise 𠀀");
       b.sheet.setText(1, 21, "Noise 𠀀");

@@ -1,13 +1,13 @@
 // Editing from the keyboard and the mouse on the real widgets, offscreen.
 
-#include <QLabel>
-#include <QToolButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "fakes/FakeShell.h"
@@ -156,7 +156,8 @@ class EditingTest : public QObject, public test::WindowFixture {
       QTest::mousePress(&w.label(k), Qt::LeftButton);
       QTest::mouseRelease(&w.label(k), Qt::LeftButton);
       const CellPos at = w.sheetView().currentCell();
-      QVERIFY2(at == (CellPos{1, columns[k]}), qPrintable(QString("label %1 gave (%2, %3)").arg(k).arg(at.row).arg(at.column)));
+      QVERIFY2(at == (CellPos{1, columns[k]}),
+               qPrintable(QString("label %1 gave (%2, %3)").arg(k).arg(at.row).arg(at.column)));
       if (k == 26 && qEnvironmentVariableIsSet("VLQ_SHOTS")) {
         QTest::qWait(300);
         w.grab().save(qEnvironmentVariable("VLQ_SHOTS") + "/label-26.png");

@@ -12,8 +12,7 @@ using vlq::ui::EvaluationChart;
 namespace {
 
 vlq::Chart Sample() {
-  return {"Customer satisfaction",
-          {{{"A Corp", 0.6}, {"B Inc", 0.8}, {"Us", 0.4}, {"Customer targets", 0.8}}}};
+  return {"Customer satisfaction", {{{"A Corp", 0.6}, {"B Inc", 0.8}, {"Us", 0.4}, {"Customer targets", 0.8}}}};
 }
 
 int DistinctColours(const QImage& image) {
@@ -45,7 +44,8 @@ class EvaluationChartTest : public QObject {
     } cases[] = {
         {Sample(), "Customer satisfaction", "A Corp: 0.6; B Inc: 0.8; Us: 0.4; Customer targets: 0.8"},
         {{"技术评估", {{{"", 0}, {"", 0}, {"", 0}, {"改进目标", 0.125}}}},
-         "技术评估", ": 0; : 0; : 0; 改进目标: 0.125"},
+         "技术评估",
+         ": 0; : 0; : 0; 改进目标: 0.125"},
     };
     EvaluationChart chart;
     for (const auto& c : cases) {

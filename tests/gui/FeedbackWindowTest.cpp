@@ -66,7 +66,8 @@ class FeedbackWindowTest : public QObject, public test::WindowFixture {
                                "\r\nCaFile=" + settings.caFile + "\r\n");
     w.setMailSettingsSource([path, timeout] {
       MailSettingsReading reading = loadMailSettings(path);
-      if (reading.settings && timeout.count() > 0) reading.settings->connectTimeout = reading.settings->totalTimeout = timeout;
+      if (reading.settings && timeout.count() > 0)
+        reading.settings->connectTimeout = reading.settings->totalTimeout = timeout;
       return reading;
     });
   }
@@ -110,10 +111,10 @@ class FeedbackWindowTest : public QObject, public test::WindowFixture {
       QCOMPARE(form.emailCaption().text(), t.email);
       QCOMPARE(form.sendButton().text(), t.send);
       const std::pair<QWidget*, QRect> places[] = {
-          {&form.subjectCaption(), QRect(8, 8, 80, 18)},       {&form.subjectBox(), QRect(103, 8, 260, 18)},
-          {&form.descriptionCaption(), QRect(8, 46, 80, 18)},  {&form.descriptionBox(), QRect(103, 46, 260, 72)},
-          {&form.emailCaption(), QRect(8, 138, 80, 18)},       {&form.emailBox(), QRect(103, 138, 260, 18)},
-          {&form.progressBar(), QRect(15, 189, 250, 15)},      {&form.statusText(), QRect(40, 189, 200, 15)},
+          {&form.subjectCaption(), QRect(8, 8, 80, 18)},      {&form.subjectBox(), QRect(103, 8, 260, 18)},
+          {&form.descriptionCaption(), QRect(8, 46, 80, 18)}, {&form.descriptionBox(), QRect(103, 46, 260, 72)},
+          {&form.emailCaption(), QRect(8, 138, 80, 18)},      {&form.emailBox(), QRect(103, 138, 260, 18)},
+          {&form.progressBar(), QRect(15, 189, 250, 15)},     {&form.statusText(), QRect(40, 189, 200, 15)},
           {&form.sendButton(), QRect(298, 187, 60, 20)},
       };
       for (const auto& [widget, place] : places) QCOMPARE(widget->geometry(), place);

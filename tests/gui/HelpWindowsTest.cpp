@@ -69,11 +69,15 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
     QTest::addColumn<QString>("line22");
     QTest::addColumn<QString>("line25");
     QTest::addColumn<int>("pictureWidth");
-    QTest::newRow("English") << int(Command::English) << "How to use" << "Liberation Sans" << "Remark: "
+    QTest::newRow("English") << int(Command::English) << "How to use"
+                             << "Liberation Sans"
+                             << "Remark: "
                              << "3. The software supports the process from customer requrirements to technical "
                                 "requirements only"
                              << 1496;
-    QTest::newRow("Chinese") << int(Command::Chinese) << "快速入门" << "Noto Serif CJK SC" << "特别说明："
+    QTest::newRow("Chinese") << int(Command::Chinese) << "快速入门"
+                             << "Noto Serif CJK SC"
+                             << "特别说明："
                              << "3. 该软件目前仅支持从客户需求到技术需求的过程分析" << 1502;
   }
   // The guide of the current language beside its picture; one window, refilled.
@@ -119,7 +123,8 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
     QTRY_VERIFY(!w.helpWindows().quickStart());
     w.run(Command::QuickStart);
     const QString text = w.helpWindows().quickStart()->guide().toPlainText();
-    QVERIFY(text.contains("\nRemark: \n1. The above steps are for reference only, they can be adjuested to your preferences\n"));
+    QVERIFY(text.contains(
+        "\nRemark: \n1. The above steps are for reference only, they can be adjuested to your preferences\n"));
     QVERIFY(text.startsWith("The following STEPs correspond to the areas marked by left numbers:\n\nStep 1. "));
     QVERIFY(!text.endsWith('\n'));
   }
@@ -129,8 +134,12 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("edition");
     QTest::addColumn<QString>("button");
-    QTest::newRow("English") << int(Command::English) << "About" << "v3.3 PRO" << "Security Certificate";
-    QTest::newRow("Chinese") << int(Command::Chinese) << "关于" << "v3.3 专业版" << "安全认证";
+    QTest::newRow("English") << int(Command::English) << "About"
+                             << "v3.3 PRO"
+                             << "Security Certificate";
+    QTest::newRow("Chinese") << int(Command::Chinese) << "关于"
+                             << "v3.3 专业版"
+                             << "安全认证";
   }
   void about() {
     QFETCH(int, language);
@@ -195,12 +204,12 @@ class HelpWindowsTest : public QObject, public test::WindowFixture {
     QCOMPARE(w.helpWindows().about()->certificateButton().toolTip(),
              QString("Click to view (internet connection needed)"));
     w.helpWindows().about()->certificateButton().click();
-    QCOMPARE(opened, (QList<QUrl>{QUrl("https://example.org/velquor/download"),
-                                   QUrl("http://scan.example.net/report?id=7"),
-                                   QUrl("http://scan.example.net/report?id=7")}));
+    QCOMPARE(opened,
+             (QList<QUrl>{QUrl("https://example.org/velquor/download"), QUrl("http://scan.example.net/report?id=7"),
+                          QUrl("http://scan.example.net/report?id=7")}));
 
-    for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/x", "https://",
-                                "example.org"}) {
+    for (const char* address :
+         {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/x", "https://", "example.org"}) {
       QVERIFY2(!ui::isWebAddress(address), address);
       links.download = address;
       w.helpWindows().setWebLinks(links);

@@ -1,17 +1,17 @@
 // The main window as a user meets it: start-up, typing into the sheet, the
 // charts, languages and themes, checked offscreen.
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QToolButton>
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include "analysis/ChartGeometry.h"
@@ -23,8 +23,8 @@
 #include "ui/CaptionLabelWidget.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/EvaluationChart.h"
-#include "ui/RoofCanvas.h"
 #include "ui/MainWindow.h"
+#include "ui/RoofCanvas.h"
 #include "ui/SheetView.h"
 
 using namespace vlq;
@@ -36,7 +36,9 @@ class MainWindowTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
  private:
-  MainWindow& start(std::map<std::string, std::string> stored = {}) { return startWindow(std::move(stored), Shown::No); }
+  MainWindow& start(std::map<std::string, std::string> stored = {}) {
+    return startWindow(std::move(stored), Shown::No);
+  }
 
  private slots:
   void firstStart() {
@@ -61,9 +63,8 @@ class MainWindowTest : public QObject, public test::WindowFixture {
     QCOMPARE(cell(22, 21), QString("0"));
     QCOMPARE(w.label(1).caption(), QString("重要度"));
     QCOMPARE(w.label(1).accessibleName(), QString("重要度"));
-    QCOMPARE(w.label(1).geometry(),
-             QRect(1 + 17 * unit, 160 + w.layoutGeometry().rowHeight + 1, 3 * unit - 1,
-                   6 * w.layoutGeometry().rowHeight - 1));
+    QCOMPARE(w.label(1).geometry(), QRect(1 + 17 * unit, 160 + w.layoutGeometry().rowHeight + 1, 3 * unit - 1,
+                                          6 * w.layoutGeometry().rowHeight - 1));
     for (int i = 0; i < 2; ++i) {
       for (const ChartPoint& p : w.chart(i).chart().points) QCOMPARE(p.value, 0.0);
     }
@@ -85,7 +86,7 @@ class MainWindowTest : public QObject, public test::WindowFixture {
     const struct {
       int r, c;
       const char* text;
-    } inputs[] = {{7, 18, "5"}, {7, 21, "9"}, {7, 81, "3"}, {7, 84, "4"},
+    } inputs[] = {{7, 18, "5"}, {7, 21, "9"}, {7, 81, "3"},   {7, 84, "4"},
                   {7, 87, "2"}, {7, 90, "4"}, {7, 96, "1.5"}, {24, 21, "2"}};
     for (const auto& in : inputs) type(in.r, in.c, in.text);
     QCOMPARE(cell(7, kRatioColumn), QString("2"));
@@ -121,7 +122,9 @@ class MainWindowTest : public QObject, public test::WindowFixture {
     QVERIFY(!w.menus().action(Command::MarkTop3)->isChecked());
     type(7, 0, "Quiet");
     w.run(Command::MarkTop3);
-    QCOMPARE(window_->sheetView().model()->data(window_->sheetView().model()->index(7, 0), Qt::ForegroundRole)
+    QCOMPARE(window_->sheetView()
+                 .model()
+                 ->data(window_->sheetView().model()->index(7, 0), Qt::ForegroundRole)
                  .value<QBrush>()
                  .color(),
              QColor(Qt::red));
@@ -151,8 +154,8 @@ class MainWindowTest : public QObject, public test::WindowFixture {
     const MainLayout& l = w.layoutGeometry();
     ChartFrame frame{l.roof.left, l.roof.width, l.roof.height, l.grid.width, l.window.width, l.window.height};
     const ChartPlaces startUp = placeCharts(frame, ChartView::StartUp);
-    QCOMPARE(w.chart(0).geometry(), QRect(startUp.customer.left, startUp.customer.top, startUp.customer.width,
-                                          startUp.customer.height));
+    QCOMPARE(w.chart(0).geometry(),
+             QRect(startUp.customer.left, startUp.customer.top, startUp.customer.width, startUp.customer.height));
     emit w.chart(1).doubleClicked();
     const ChartPlaces big = placeCharts(frame, ChartView::Enlarged);
     QCOMPARE(w.chart(1).geometry(),
@@ -276,8 +279,8 @@ class MainWindowTest : public QObject, public test::WindowFixture {
 
     for (const QString& key : keys.split(' ')) {
       // Each key goes where the keyboard's focus is now: the box, the menu bar or an open menu.
-      QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                          : QApplication::focusWidget();
+      QWidget* target =
+          QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
       QVERIFY(target);
       if (key == "alt") {
         QTest::keyPress(target, Qt::Key_Alt, Qt::NoModifier);

@@ -22,9 +22,7 @@ using namespace vlq;
 using vlq::ui::Command;
 using vlq::ui::MainWindow;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class OpenEditTest : public QObject, public test::WindowFixture {
   Q_OBJECT

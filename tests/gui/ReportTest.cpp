@@ -136,18 +136,30 @@ class ReportTest : public QObject {
     QTest::addColumn<QString>("customerHeading");
     QTest::addColumn<QStringList>("words");  // after their heading, in this order
     QTest::addColumn<QStringList>("alsoThere");
-    const QStringList technical{"Water temperature, °C", "0.285", "Brew time", "0.275", "加热功率", "0.254",
+    const QStringList technical{"Water temperature, °C", "0.285", "Brew time",     "0.275", "加热功率", "0.254",
                                 "Boiler volume",         "0.113", "Pump pressure", "0.074"};
-    QTest::newRow("English") << "EN" << "Technical requirements ranked by relative weight"
+    QTest::newRow("English") << "EN"
+                             << "Technical requirements ranked by relative weight"
                              << "Customer requirements ranked by relative weight" << technical
-                             << QStringList{"House of Quality report", "Project file: report-sample.vlq",
-                                            "Program version: v3.3", "Positive correlation (2)",
-                                            "Brew time * Pump pressure", "Pilot line review", "试产评审",
-                                            "Customer satisfaction", "Technical evaluation", "Ranking robustness",
+                             << QStringList{"House of Quality report",
+                                            "Project file: report-sample.vlq",
+                                            "Program version: v3.3",
+                                            "Positive correlation (2)",
+                                            "Brew time * Pump pressure",
+                                            "Pilot line review",
+                                            "试产评审",
+                                            "Customer satisfaction",
+                                            "Technical evaluation",
+                                            "Ranking robustness",
                                             "The top 3 stay the top 3 in 100 % of trials"};
-    QTest::newRow("Chinese") << "CN" << "技术需求（按相对权重排序）" << "客户需求（按相对权重排序）" << technical
-                             << QStringList{"质量屋报告", "项目文件：report-sample.vlq", "程序版本：v3.3",
-                                            "正相关（2）", "负相关（1）", "备忘", "改进方向", "相对权重", "排序稳健性"};
+    QTest::newRow("Chinese") << "CN"
+                             << "技术需求（按相对权重排序）"
+                             << "客户需求（按相对权重排序）" << technical
+                             << QStringList{"质量屋报告",     "项目文件：report-sample.vlq",
+                                            "程序版本：v3.3", "正相关（2）",
+                                            "负相关（1）",    "备忘",
+                                            "改进方向",       "相对权重",
+                                            "排序稳健性"};
   }
   void rankingsReadInRankOrderWithTheirWeights() {
     QFETCH(QString, lan);
@@ -175,9 +187,9 @@ class ReportTest : public QObject {
     // The customer requirements, "大容量" included: a CJK word reads back as typed.
     const qsizetype customer = text.indexOf(customerHeading);
     QVERIFY(customer > technical);
-    const QList<qsizetype> names =
-        positions(text, {"Hot coffee", "0.464", "Quick, simple", "0.309", "Tastes \"rich\"", "0.144", "大容量", "0.082"},
-                  customer);
+    const QList<qsizetype> names = positions(
+        text, {"Hot coffee", "0.464", "Quick, simple", "0.309", "Tastes \"rich\"", "0.144", "大容量", "0.082"},
+        customer);
     for (qsizetype n = 1; n < names.size(); ++n) QVERIFY(names[n] > names[n - 1] && names[n - 1] >= 0);
     for (const QString& word : alsoThere) QVERIFY2(text.contains(word), qPrintable(word));
   }
@@ -186,10 +198,12 @@ class ReportTest : public QObject {
     QTest::addColumn<QString>("lan");
     QTest::addColumn<QString>("pageNumber");
     QTest::addColumn<QStringList>("legend");
-    QTest::newRow("English") << "EN" << "Page %1 of %2"
+    QTest::newRow("English") << "EN"
+                             << "Page %1 of %2"
                              << QStringList{"Positive correlation", "Negative correlation", "Strong relationship（9）",
                                             "Moderate relationship（3）", "Weak relationship（1）"};
-    QTest::newRow("Chinese") << "CN" << "第 %1 页，共 %2 页"
+    QTest::newRow("Chinese") << "CN"
+                             << "第 %1 页，共 %2 页"
                              << QStringList{"正相关", "负相关", "强相关（9）", "中等相关（3）", "弱相关（1）"};
   }
   void everyPageIsNumberedAndTheHouseHasALegend() {
@@ -307,11 +321,11 @@ class ReportTest : public QObject {
           if (all) below = words[n].box.bottom();
         }
         bool rowFollows = false;
-        for (const PlacedWord& word : words) rowFollows = rowFollows || (word.text == firstRow && word.box.top() > below);
-        QVERIFY2(below >= 0 && rowFollows, qPrintable(QString("%1 alone at the foot of page %2 (%3 requirements)")
-                                                          .arg(heading)
-                                                          .arg(page)
-                                                          .arg(count)));
+        for (const PlacedWord& word : words)
+          rowFollows = rowFollows || (word.text == firstRow && word.box.top() > below);
+        QVERIFY2(
+            below >= 0 && rowFollows,
+            qPrintable(QString("%1 alone at the foot of page %2 (%3 requirements)").arg(heading).arg(page).arg(count)));
       }
 
       // The unbroken name: its pieces, one under the other, left of the next column.
@@ -346,8 +360,8 @@ class ReportTest : public QObject {
     QVERIFY2(info.contains("842 x 595 pts (A4)"), qPrintable(info));
     // Page 1 is the house: captions, names, inputs and results of the sheet.
     const QString first = poppler("pdftotext", {"-f", "1", "-l", "1", pdf, "-"});
-    for (const char* word : {"Direction of improvement", "Water temperature, °C", "Hot coffee", "22.505",
-                             "Alpha Co", "0.917", "Strong relationship", "Realtive weights", "Design targets"})
+    for (const char* word : {"Direction of improvement", "Water temperature, °C", "Hot coffee", "22.505", "Alpha Co",
+                             "0.917", "Strong relationship", "Realtive weights", "Design targets"})
       QVERIFY2(first.contains(QString::fromUtf8(word)), word);
     QVERIFY(!first.contains("ranked by relative weight"));
     // The fonts travel with the file.
@@ -439,14 +453,14 @@ class ReportTest : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QStringList>("buttons");
-    QTest::newRow("report") << "EN" << int(Command::Report) << "out.pdf" << "Report written: "
-                            << QStringList{"Open", "Close"};
-    QTest::newRow("table") << "EN" << int(Command::ExportCsv) << "out.csv" << "Table written: "
-                           << QStringList{"Open", "Close"};
-    QTest::newRow("report, Chinese") << "CN" << int(Command::Report) << "out.pdf" << "报告已写入："
-                                     << QStringList{"打开", "关闭"};
-    QTest::newRow("table, Chinese") << "CN" << int(Command::ExportCsv) << "out.csv" << "表格已写入："
-                                    << QStringList{"打开", "关闭"};
+    QTest::newRow("report") << "EN" << int(Command::Report) << "out.pdf"
+                            << "Report written: " << QStringList{"Open", "Close"};
+    QTest::newRow("table") << "EN" << int(Command::ExportCsv) << "out.csv"
+                           << "Table written: " << QStringList{"Open", "Close"};
+    QTest::newRow("report, Chinese") << "CN" << int(Command::Report) << "out.pdf"
+                                     << "报告已写入：" << QStringList{"打开", "关闭"};
+    QTest::newRow("table, Chinese") << "CN" << int(Command::ExportCsv) << "out.csv"
+                                    << "表格已写入：" << QStringList{"打开", "关闭"};
   }
   void aWrittenExportIsNamedAndOfferedToOpen() {
     QFETCH(QString, lan);

@@ -7,8 +7,8 @@
 
 #include "sheet/Regions.h"
 #include "sheet/SheetLayout.h"
-#include "ui/QtConvert.h"
 #include "ui/Fonts.h"
+#include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
 #include "ui/SheetView.h"
 
@@ -86,8 +86,8 @@ class SheetModelTest : public QObject {
     QTest::newRow("improvement ratio") << 7 << 92 << "1" << grey << black << 16 << false << centre << false;
     QTest::newRow("default font") << 2 << 30 << "" << white << black << SheetModel::kDefaultPixelSize << false << left
                                   << false;
-    QTest::newRow("corner caption wraps") << 1 << 0 << vlq::ui::toQt(vlq::cornerCaption(vlq::Language::English))
-                                          << grey << black << 13 << false << left << true;
+    QTest::newRow("corner caption wraps") << 1 << 0 << vlq::ui::toQt(vlq::cornerCaption(vlq::Language::English)) << grey
+                                          << black << 13 << false << left << true;
   }
   void rolesShowTheCellLook() {
     QFETCH(int, row);
@@ -209,14 +209,14 @@ class SheetModelTest : public QObject {
   void viewShowsWidthsAndSpans() {
     Grid grid;
     SheetView& view = *grid.view;
-    const std::pair<int, int> widths[] = {{0, 17 * kW}, {1, 0},      {16, 0},      {17, 0},     {18, 3 * kW},
-                                          {19, 0},      {21, 3 * kW}, {78, 3 * kW}, {80, 0},     {81, 3 * kW},
+    const std::pair<int, int> widths[] = {{0, 17 * kW}, {1, 0},       {16, 0},      {17, 0},  {18, 3 * kW},
+                                          {19, 0},      {21, 3 * kW}, {78, 3 * kW}, {80, 0},  {81, 3 * kW},
                                           {92, kW},     {94, kW},     {96, 3 * kW}, {103, kW}};
     for (auto [column, width] : widths) QCOMPARE(view.columnWidth(column), width);
     QCOMPARE(view.sheetSize(), QSize(Sheet::kColumns * kW, Sheet::kRows * kH));
     QCOMPARE(view.rowHeight(27), kH);
 
-    const Block spans[] = {{1, 0, 6, 16},  {0, 0, 0, 19},    {1, 20, 6, 22},   {1, 101, 6, 103},
+    const Block spans[] = {{1, 0, 6, 16},  {0, 0, 0, 19},      {1, 20, 6, 22},   {1, 101, 6, 103},
                            {7, 92, 7, 94}, {21, 101, 21, 103}, {22, 18, 27, 18}, {24, 83, 27, 86}};
     for (const Block& b : spans) {
       QCOMPARE(view.rowSpan(b.top, b.left), b.bottom - b.top + 1);

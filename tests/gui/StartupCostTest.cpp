@@ -3,12 +3,13 @@
 // no settings write when nothing changed. And when it skips the session-bus
 // launch.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 
 #include "app/Clock.h"
 #include "app/SettingsFile.h"

@@ -108,9 +108,7 @@ class WindowTest : public QObject, public test::WindowFixture {
   static QRect availableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
   // What a screen reader learns about a widget.
-  static QAccessible::Role roleOf(QWidget& widget) {
-    return QAccessible::queryAccessibleInterface(&widget)->role();
-  }
+  static QAccessible::Role roleOf(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget)->role(); }
   static QString nameOf(QWidget& widget) {
     return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
   }
@@ -143,7 +141,8 @@ class WindowTest : public QObject, public test::WindowFixture {
       left = place.right() + 1;
     }
     QCOMPARE(left, bar.width());
-    if (bar.width() == availableArea().width()) QCOMPARE(w.statusPane(vlq::kSavePane).width(), availableArea().width() - 625);
+    if (bar.width() == availableArea().width())
+      QCOMPARE(w.statusPane(vlq::kSavePane).width(), availableArea().width() - 625);
 
     // The widest clock text and the welcome and start-up texts are shown whole.
     const struct {
@@ -164,7 +163,8 @@ class WindowTest : public QObject, public test::WindowFixture {
     MainWindow& w = start();
     QStatusBar& bar = *w.statusBar();
     PaintRecorder barPaint(&bar);
-    PaintRecorder welcome(&w.statusPane(vlq::kWelcomePane)), timing(&w.statusPane(vlq::kTimingPane)), saved(&w.statusPane(vlq::kSavePane));
+    PaintRecorder welcome(&w.statusPane(vlq::kWelcomePane)), timing(&w.statusPane(vlq::kTimingPane)),
+        saved(&w.statusPane(vlq::kSavePane));
     PaintRecorder clockPaint(&w.statusPane(vlq::kClockPane));
     w.workbench().setStatusText(vlq::kClockPane, "2025/1/1  00:00:01");
     settle();
@@ -193,10 +193,14 @@ class WindowTest : public QObject, public test::WindowFixture {
   void menuBarKeepsItsHeight_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("theme");
-    QTest::newRow("English, grey") << "EN" << "3";
-    QTest::newRow("Chinese, blue") << "CN" << "1";
-    QTest::newRow("English, no theme") << "EN" << "7";
-    QTest::newRow("Chinese, no theme") << "CN" << "7";
+    QTest::newRow("English, grey") << "EN"
+                                   << "3";
+    QTest::newRow("Chinese, blue") << "CN"
+                                   << "1";
+    QTest::newRow("English, no theme") << "EN"
+                                       << "7";
+    QTest::newRow("Chinese, no theme") << "CN"
+                                       << "7";
   }
   void menuBarKeepsItsHeight() {
     QFETCH(QString, language);
@@ -205,7 +209,8 @@ class WindowTest : public QObject, public test::WindowFixture {
     const int height = w.menuBar()->height();
     const QPoint client = w.centralWidget()->mapTo(&w, QPoint(0, 0));
     const bool english = language == "EN";
-    for (Command switchTo : {english ? Command::Chinese : Command::English, english ? Command::English : Command::Chinese}) {
+    for (Command switchTo :
+         {english ? Command::Chinese : Command::English, english ? Command::English : Command::Chinese}) {
       w.run(switchTo);
       settle();
       QCOMPARE(w.menuBar()->height(), height);
@@ -265,10 +270,12 @@ class WindowTest : public QObject, public test::WindowFixture {
           for (int y = 0; y < alone.height(); ++y) {
             const QColor a = alone.pixelColor(x, y), s = shown.pixelColor(x, y);
             ink |= a != QColor(Qt::white);
-            differs |= std::abs(a.red() - s.red()) + std::abs(a.green() - s.green()) + std::abs(a.blue() - s.blue()) > 40;
+            differs |=
+                std::abs(a.red() - s.red()) + std::abs(a.green() - s.green()) + std::abs(a.blue() - s.blue()) > 40;
           }
           bandSeen |= differs && !ink;
-          QVERIFY2(!(ink && differs), qPrintable(QString("%1: band under the text at x = %2").arg(legend.text()).arg(x)));
+          QVERIFY2(!(ink && differs),
+                   qPrintable(QString("%1: band under the text at x = %2").arg(legend.text()).arg(x)));
         }
         QVERIFY2(bandSeen, qPrintable(legend.text() + ": no colour band"));
       }

@@ -1,6 +1,6 @@
-#include "help/Bitmap.h"
-
 #include <gtest/gtest.h>
+
+#include "help/Bitmap.h"
 
 namespace vlq {
 namespace {
@@ -21,8 +21,8 @@ TEST(Bitmap, HeadersAndRowsByteByByte) {
   const std::string bmp = encodeBmp(picture);
   ASSERT_EQ(bmp.size(), 54u + 2 * 12);
   EXPECT_EQ(bmp.substr(0, 14), bytes({'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0}));
-  EXPECT_EQ(bmp.substr(14, 40), bytes({40, 0, 0, 0,  3, 0, 0, 0,  2, 0, 0, 0,  1, 0,  24, 0,  0, 0, 0, 0,
-                                       24, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0}));
+  EXPECT_EQ(bmp.substr(14, 40), bytes({40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+                                       24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0, 0, 0, 0, 0}));
   EXPECT_EQ(bmp.substr(54, 12), bytes({0xC0, 0xB0, 0xA0, 0xC1, 0xB1, 0xA1, 0xC2, 0xB2, 0xA2, 0, 0, 0}));
   EXPECT_EQ(bmp.substr(66, 12), bytes({0x30, 0x20, 0x10, 0x31, 0x21, 0x11, 0x32, 0x22, 0x12, 0, 0, 0}));
 }

@@ -1,5 +1,3 @@
-#include "help/ExampleGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,8 @@
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "help/ExampleGenerator.h"
 
 namespace vlq {
 namespace {

@@ -1,10 +1,9 @@
-#include "help/Example.h"
-
 #include <gtest/gtest.h>
 
 #include "document/DocumentCommands.h"
 #include "editing/EditCycle.h"
 #include "fakes/Editor.h"
+#include "help/Example.h"
 
 namespace vlq {
 namespace {
@@ -110,7 +109,7 @@ TEST(Example, TheSaveQuestionDecidesWhetherTheExampleComes) {
     bool modified;
     std::optional<Answer> answer;  // none: no question asked
     bool askSaveAs;
-    FileAnswer saveAs;             // a name inside the temporary folder; none: dialog cancelled
+    FileAnswer saveAs;  // a name inside the temporary folder; none: dialog cancelled
     bool generates;
   };
   const Case cases[] = {

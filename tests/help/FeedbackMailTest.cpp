@@ -3,8 +3,6 @@
 // screen faked: what arrives, decoded by an independent parser, and what the
 // user is shown on success and on every kind of failure.
 
-#include "help/FeedbackMailer.h"
-
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +15,7 @@
 
 #include "fakes/FakeShell.h"
 #include "fakes/TestMailServer.h"
+#include "help/FeedbackMailer.h"
 
 namespace vlq {
 namespace {
@@ -94,7 +93,8 @@ struct Form {
 };
 
 bool contains(const std::vector<std::string>& lines, std::string_view part) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  return std::any_of(lines.begin(), lines.end(),
+                     [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
 class FeedbackMail : public ::testing::Test {
@@ -261,8 +261,8 @@ TEST_F(FeedbackMail, EveryFailureEndsInTheFailureBox) {
        "550 5.1.1 No such user here", &refusing},
       {"never answers", neverAnswers, "The server did not answer in time.", "服务器没有及时应答。", "timed out",
        nullptr},
-      {"reply repeats the password", echoed, "The server refused the account or password.",
-       "服务器拒绝了账号或密码。", "535 5.7.8 Wrong password ********", &echoing},
+      {"reply repeats the password", echoed, "The server refused the account or password.", "服务器拒绝了账号或密码。",
+       "535 5.7.8 Wrong password ********", &echoing},
       {"certificate not trusted", untrusted, "The server's certificate is not trusted.", "服务器的证书不受信任。",
        "certificate", &server},
   };
@@ -369,7 +369,8 @@ TEST_F(FeedbackMail, SettingsMissingShowTheNotSetUpBoxAndSendNothing) {
       {Language::English,
        "Feedback mail is not set up.\nPlease fill in these keys in section [Feedback] of the settings file\n" + path +
            ":\nPassword"},
-      {Language::Chinese, "问题反馈邮件尚未设置。\n请在设置文件\n" + path + "\n的 [Feedback] 节中填写以下键：\nPassword"},
+      {Language::Chinese,
+       "问题反馈邮件尚未设置。\n请在设置文件\n" + path + "\n的 [Feedback] 节中填写以下键：\nPassword"},
   };
   for (const Case& c : cases) {
     Form form(loadMailSettings(path), c.language);

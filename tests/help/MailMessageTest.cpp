@@ -2,13 +2,13 @@
 // structure that user text cannot change, line lengths, charsets. What a
 // real parser makes of it is checked against the test server.
 
-#include "help/MailMessage.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "help/MailMessage.h"
 
 namespace vlq {
 namespace {
@@ -51,9 +51,14 @@ MailMessage messageWithSubject(std::string subject, std::string body = "text") {
 }
 
 TEST(MailMessage, Base64FollowsTheStandardVectors) {
-  const std::pair<const char*, const char*> vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                                                         {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
-                                                         {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}};
+  const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {"\xff\xfe", "//4="}};
   for (const auto& [plain, encoded] : vectors) EXPECT_EQ(base64Encode(plain), encoded) << plain;
 }
 
@@ -66,16 +71,12 @@ TEST(MailMessage, FeedbackSubjectAndBodyAreBuiltFromTheForm) {
 
 TEST(MailMessage, NoSubjectCanAddOrBreakAHeaderField) {
   const std::string subjects[] = {
-      "Hello\r\nBcc: evil@example.test",
-      "Hello\nBcc: evil@example.test",
-      "Hello\rBcc: evil@example.test",
-      "\r\n\r\nA body of my own",
-      "你好\r\nBcc: evil@example.test",
-      std::string(300, 'x') + "\nTo: evil@example.test",
+      "Hello\r\nBcc: evil@example.test", "Hello\nBcc: evil@example.test",
+      "Hello\rBcc: evil@example.test",   "\r\n\r\nA body of my own",
+      "你好\r\nBcc: evil@example.test",  std::string(300, 'x') + "\nTo: evil@example.test",
   };
-  const std::vector<std::string> expected = {"Date",       "From",         "To",
-                                             "Subject",    "Message-ID",   "MIME-Version",
-                                             "Content-Type", "Content-Transfer-Encoding"};
+  const std::vector<std::string> expected = {"Date",       "From",         "To",           "Subject",
+                                             "Message-ID", "MIME-Version", "Content-Type", "Content-Transfer-Encoding"};
   for (const std::string& subject : subjects) {
     const Header header = headerOf(composeMail(messageWithSubject(subject), 0, "<1@example.test>"));
     EXPECT_EQ(header.names, expected) << subject;
@@ -105,10 +106,10 @@ TEST(MailMessage, OtherSubjectsBecomeEncodedWordsOfWholeCharacters) {
   const std::regex word(R"(=\?UTF-8\?B\?[A-Za-z0-9+/]+=*\?=)");
   const std::string subjects[] = {
       "中文",
-      std::string(60, 'x') + "中",                            // non-ASCII anywhere encodes the whole value
-      "looks like =?UTF-8?B?eA==?= a word",                    // would be decoded by a reader otherwise
+      std::string(60, 'x') + "中",           // non-ASCII anywhere encodes the whole value
+      "looks like =?UTF-8?B?eA==?= a word",  // would be decoded by a reader otherwise
       "tab\tand\x01control",
-      " (v3.3)",                                              // readers would drop the blank in front
+      " (v3.3)",  // readers would drop the blank in front
       "ends in a blank ",
       "𠀀𠀁𠀂 rare Han and emoji 😀😀😀 " + std::string(200, 'z'),  // four-byte characters, several words
   };

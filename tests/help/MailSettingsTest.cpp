@@ -1,12 +1,11 @@
 // The mail settings of section "Feedback" and the rule that keeps a password
 // off the network unencrypted.
 
-#include "help/MailSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "document/IniFile.h"
 #include "fakes/TempFolder.h"
+#include "help/MailSettings.h"
 
 namespace vlq {
 namespace {
@@ -29,7 +28,7 @@ TEST(MailSettings, PasswordGoesUnencryptedOnlyToThisComputer) {
       {"8.8.8.8", false},
       {"localhost.example.com", false},  // a name that merely starts like it
       {"127.0.0.1.example.com", false},
-      {"127.1", false},                  // short forms are not read as addresses
+      {"127.1", false},  // short forms are not read as addresses
       {"0.0.0.0", false},
       {"", false},
   };

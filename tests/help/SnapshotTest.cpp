@@ -1,10 +1,9 @@
-#include "help/Snapshot.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "fakes/Editor.h"
+#include "help/Snapshot.h"
 
 namespace vlq {
 namespace {
@@ -91,8 +90,8 @@ TEST(Snapshot, FailureBoxOnlyWhenNoFolderTakesTheFile) {
     const char* title;
     const char* text;
   };
-  for (const Case& c : {Case{Language::English, "Message:", "failed to snapshot!"},
-                        Case{Language::Chinese, "信息：", "截图失败！"}}) {
+  for (const Case& c :
+       {Case{Language::English, "Message:", "failed to snapshot!"}, Case{Language::Chinese, "信息：", "截图失败！"}}) {
     Snapshotting e(c.language);
     const std::string blocked = e.folder.file("blocked");
     WriteBytes(blocked, "not a folder");

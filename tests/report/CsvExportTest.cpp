@@ -1,5 +1,3 @@
-#include "report/CsvExport.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include "document/DocumentCommands.h"
 #include "fakes/Editor.h"
 #include "fakes/TempFolder.h"
+#include "report/CsvExport.h"
 #include "sheet/InputRules.h"
 
 namespace vlq {
@@ -115,8 +114,9 @@ TEST(CsvExport, TheSampleProjectGivesItsMatrixAndItsRanking) {
   EXPECT_EQ(rows[11], ",Design targets,,5,4,3,5,4,,,,,,,,,0.87");
   EXPECT_EQ(rows[12], ",Customer satisfaction,,,,,,,0.633,0.7,0.617,0.917,,,,,");
   EXPECT_EQ(rows[13], "");
-  EXPECT_EQ(rows[14], "Rank,No.,Technical requirement,Direction of improvement,Absolute weights,Relative weights,"
-                      "Own rating,Design targets");
+  EXPECT_EQ(rows[14],
+            "Rank,No.,Technical requirement,Direction of improvement,Absolute weights,Relative weights,"
+            "Own rating,Design targets");
   EXPECT_EQ(rows[15], "1,1,\"Water temperature, °C\",+,81,0.285,3,5");
   EXPECT_EQ(rows[17], "3,5,加热功率,+,72,0.254,3,4");
   EXPECT_EQ(rows[19], "5,3,Pump pressure,+,21,0.074,2,3");

@@ -1,13 +1,12 @@
-#include "report/ReportContent.h"
-
 #include <gtest/gtest.h>
 
 #include "analysis/RankingRobustness.h"
 #include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "document/NextPhase.h"
-#include "report/CsvExport.h"
 #include "fakes/Editor.h"
+#include "report/CsvExport.h"
+#include "report/ReportContent.h"
 #include "roof/Roof.h"
 
 namespace vlq {
@@ -143,8 +142,8 @@ TEST(ReportContent, EveryOutputRanksCloseWeightsAndTiesAlike) {
   for (int j = 1; j <= kTechnicalCount; ++j) names[j] = e.bench.labels[j + 1].caption();
   std::vector<std::string> carried;
   for (const CarriedRequirement& c : planNextPhaseOf(e.sheet, names).carried) carried.push_back(c.text);
-  EXPECT_EQ(carried, (std::vector<std::string>{"Motor power", "Housing mass", "Cable length", "Grip force",
-                                               "Seal life", "Tie A", "Tie B"}))
+  EXPECT_EQ(carried, (std::vector<std::string>{"Motor power", "Housing mass", "Cable length", "Grip force", "Seal life",
+                                               "Tie A", "Tie B"}))
       << "next phase";
 }
 
@@ -171,9 +170,9 @@ TEST(ReportContent, ARequirementCountsWhenAnythingWasTypedForIt) {
   Editor e;
   EXPECT_TRUE(usedTechnicalRequirements(e.bench).empty());
   EXPECT_TRUE(usedCustomerRequirements(e.bench).empty());
-  e.sheet.setText(kDirectionRow, techColumn(3), "+");  // a direction alone
+  e.sheet.setText(kDirectionRow, techColumn(3), "+");     // a direction alone
   e.sheet.setText(kDesignTargetRow, techColumn(7), "4");  // a design target alone
-  e.bench.setItemName(20, "Noise");                  // a name alone: requirement 19
+  e.bench.setItemName(20, "Noise");                       // a name alone: requirement 19
   e.sheet.setText(customerRow(2), ratingColumn(2), "3");  // a rating alone
   e.sheet.setText(customerRow(9), techColumn(1), "1");    // a relationship alone
   EXPECT_EQ(usedTechnicalRequirements(e.bench), (std::vector<int>{1, 3, 7, 19}));

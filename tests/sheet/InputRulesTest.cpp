@@ -1,10 +1,9 @@
-#include "sheet/InputRules.h"
-
 #include <gtest/gtest.h>
 
 #include "app/Recalculation.h"
 #include "editing/EditCycle.h"
 #include "fakes/TestBench.h"
+#include "sheet/InputRules.h"
 
 namespace vlq {
 namespace {
@@ -18,16 +17,16 @@ TEST(InputRules, AcceptedAndRejectedTextsPerRegion) {
     const char* text;
     bool accepted;
   } cases[] = {
-      {7, 21, "1", true},     {7, 21, "3", true},    {7, 21, "9", true},    {7, 21, "", true},
-      {7, 21, "2", false},    {7, 21, " 9", false},  {7, 21, "9.0", false}, {21, 78, "x", false},
-      {7, 18, "10", true},    {7, 18, "7.5", true},  {7, 18, "5abc", true}, {7, 18, "", true},
-      {7, 18, "10.5", false}, {7, 18, "0", false},   {7, 18, "0.0", false}, {7, 18, "abc", false},
-      {7, 18, ".5", false},   {7, 18, "11", false},  {7, 18, " 5", false},  {7, 18, "10.00000001", true},
-      {7, 96, "1", true},     {7, 96, "1.2", true},  {7, 96, "1.5", true},  {7, 96, "", false},
-      {7, 96, "1.20", false}, {7, 96, "2", false},   {9, 81, "5", true},    {9, 84, "0", false},
-      {9, 87, "6", false},    {9, 90, "", true},     {9, 90, "1.0", false}, {0, 21, "+", true},
-      {0, 78, "-", true},     {0, 24, "", true},     {0, 24, "+-", false},  {24, 21, "1", true},
-      {25, 33, "6", false},   {27, 78, "5", true},   {26, 45, "a", false},
+      {7, 21, "1", true},     {7, 21, "3", true},   {7, 21, "9", true},    {7, 21, "", true},
+      {7, 21, "2", false},    {7, 21, " 9", false}, {7, 21, "9.0", false}, {21, 78, "x", false},
+      {7, 18, "10", true},    {7, 18, "7.5", true}, {7, 18, "5abc", true}, {7, 18, "", true},
+      {7, 18, "10.5", false}, {7, 18, "0", false},  {7, 18, "0.0", false}, {7, 18, "abc", false},
+      {7, 18, ".5", false},   {7, 18, "11", false}, {7, 18, " 5", false},  {7, 18, "10.00000001", true},
+      {7, 96, "1", true},     {7, 96, "1.2", true}, {7, 96, "1.5", true},  {7, 96, "", false},
+      {7, 96, "1.20", false}, {7, 96, "2", false},  {9, 81, "5", true},    {9, 84, "0", false},
+      {9, 87, "6", false},    {9, 90, "", true},    {9, 90, "1.0", false}, {0, 21, "+", true},
+      {0, 78, "-", true},     {0, 24, "", true},    {0, 24, "+-", false},  {24, 21, "1", true},
+      {25, 33, "6", false},   {27, 78, "5", true},  {26, 45, "a", false},
   };
   for (const auto& c : cases) {
     Sheet sheet;
@@ -50,8 +49,8 @@ TEST(InputRules, RegionsAreVisitedInTheirFixedOrder) {
   sheet.setText(21, 96, "");
   sheet.setText(21, 18, "0");
   sheet.setText(21, 78, "2");
-  const Rule expected[] = {Rule::Relationship, Rule::Importance, Rule::SalesPoint, Rule::Rating, Rule::Direction,
-                           Rule::Rating};
+  const Rule expected[] = {Rule::Relationship, Rule::Importance, Rule::SalesPoint,
+                           Rule::Rating,       Rule::Direction,  Rule::Rating};
   const CellPos where[] = {{21, 78}, {21, 18}, {21, 96}, {20, 81}, {0, 21}, {25, 21}};
   for (int i = 0; i < 6; ++i) {
     const auto failure = checkInputRegions(sheet);
@@ -154,8 +153,8 @@ TEST(ValidateSheet, MessagesInBothLanguages) {
 
 TEST(ValidateSheet, ACellThatWasNotEditedGetsItsRegionDefault) {
   TestBench t;
-  t.type(7, 21, "3");  // the last edit: a valid value elsewhere
-  t.sheet.setText(10, 96, "7");   // as if read from a file
+  t.type(7, 21, "3");            // the last edit: a valid value elsewhere
+  t.sheet.setText(10, 96, "7");  // as if read from a file
   EXPECT_FALSE(ValidateSheet(t.bench));
   EXPECT_EQ(t.sheet.text(10, 96), "1");
   EXPECT_EQ(t.sheet.text(7, 21), "3");
@@ -172,11 +171,21 @@ TEST(SheetClick, PositionNameSyncAndHint) {
     bool nameSync;
     const char* hint;  // nullptr: no hint registered
   } cases[] = {
-      {7, 18, "7/18", true, "(0-10]"},      {7, 21, "7/21", true, "1/3/9"},      {21, 78, "21/78", true, "1/3/9"},
-      {9, 81, "9/81", true, "1/2/3/4/5"},   {9, 90, "9/90", true, "1/2/3/4/5"},  {9, 96, "9/96", true, "1/1.2/1.5"},
-      {0, 21, "0/21", true, "+/-"},         {24, 21, "24/21", true, "1/2/3/4/5"}, {27, 78, "27/78", true, "1/2/3/4/5"},
-      {24, 0, "24/0", false, "Competitor"}, {25, 0, "25/0", false, "Competitor"}, {26, 0, "26/0", false, "Your company"},
-      {1, 0, "1/0", true, "double click to modify"}, {7, 0, "7/0", true, nullptr}, {22, 21, "22/21", true, nullptr},
+      {7, 18, "7/18", true, "(0-10]"},
+      {7, 21, "7/21", true, "1/3/9"},
+      {21, 78, "21/78", true, "1/3/9"},
+      {9, 81, "9/81", true, "1/2/3/4/5"},
+      {9, 90, "9/90", true, "1/2/3/4/5"},
+      {9, 96, "9/96", true, "1/1.2/1.5"},
+      {0, 21, "0/21", true, "+/-"},
+      {24, 21, "24/21", true, "1/2/3/4/5"},
+      {27, 78, "27/78", true, "1/2/3/4/5"},
+      {24, 0, "24/0", false, "Competitor"},
+      {25, 0, "25/0", false, "Competitor"},
+      {26, 0, "26/0", false, "Your company"},
+      {1, 0, "1/0", true, "double click to modify"},
+      {7, 0, "7/0", true, nullptr},
+      {22, 21, "22/21", true, nullptr},
       {7, 98, "7/98", true, nullptr},
   };
   for (const auto& c : cases) {

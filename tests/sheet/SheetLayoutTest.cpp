@@ -1,8 +1,7 @@
-#include "sheet/SheetLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "sheet/Regions.h"
+#include "sheet/SheetLayout.h"
 
 namespace vlq {
 namespace {
@@ -47,12 +46,14 @@ TEST(SheetLayout, MergedBlocks) {
     int r, c;
     Block block;
   } cases[] = {
-      {3, 5, {1, 0, 6, 16}},     {0, 7, {0, 0, 0, 19}},     {0, 81, {0, 80, 0, 82}},   {0, 90, {0, 83, 0, 91}},
-      {0, 93, {0, 92, 0, 94}},   {0, 103, {0, 95, 0, 103}}, {7, 93, {7, 92, 7, 94}},   {21, 100, {21, 98, 21, 100}},
-      {15, 103, {15, 101, 15, 103}}, {22, 85, {22, 83, 22, 85}}, {23, 91, {23, 80, 23, 91}}, {26, 81, {26, 80, 26, 82}},
-      {25, 100, {25, 92, 25, 103}}, {27, 18, {22, 18, 27, 18}}, {26, 85, {24, 83, 27, 86}}, {27, 87, {24, 87, 27, 87}},
-      {23, 103, {22, 92, 23, 103}}, {4, 21, {1, 20, 6, 22}},   {6, 103, {1, 101, 6, 103}}, {1, 17, {1, 17, 6, 19}},
-      {22, 21, {22, 21, 22, 21}}, {9, 21, {9, 21, 9, 21}},
+      {3, 5, {1, 0, 6, 16}},        {0, 7, {0, 0, 0, 19}},        {0, 81, {0, 80, 0, 82}},
+      {0, 90, {0, 83, 0, 91}},      {0, 93, {0, 92, 0, 94}},      {0, 103, {0, 95, 0, 103}},
+      {7, 93, {7, 92, 7, 94}},      {21, 100, {21, 98, 21, 100}}, {15, 103, {15, 101, 15, 103}},
+      {22, 85, {22, 83, 22, 85}},   {23, 91, {23, 80, 23, 91}},   {26, 81, {26, 80, 26, 82}},
+      {25, 100, {25, 92, 25, 103}}, {27, 18, {22, 18, 27, 18}},   {26, 85, {24, 83, 27, 86}},
+      {27, 87, {24, 87, 27, 87}},   {23, 103, {22, 92, 23, 103}}, {4, 21, {1, 20, 6, 22}},
+      {6, 103, {1, 101, 6, 103}},   {1, 17, {1, 17, 6, 19}},      {22, 21, {22, 21, 22, 21}},
+      {9, 21, {9, 21, 9, 21}},
   };
   for (const auto& c : cases) EXPECT_EQ(sheet.spanAt(c.r, c.c), c.block) << c.r << "," << c.c;
 }
@@ -97,11 +98,11 @@ TEST(SheetLayout, ReadOnlyCells) {
     int r, c;
     bool readOnly;
   } cases[] = {
-      {0, 0, true},    {1, 0, true},    {0, 95, true},   {7, 92, true},   {22, 92, true},  {21, 101, true},
-      {22, 78, true},  {23, 78, true},  {22, 89, true},  {27, 18, true},  {27, 0, true},   {26, 83, true},
-      {25, 90, true},  {27, 97, true},  {7, 96, false},  {7, 18, false},  {7, 21, false},  {21, 78, false},
-      {0, 21, false},  {24, 21, false}, {27, 78, false}, {24, 0, false},  {26, 0, false},  {7, 0, false},
-      {7, 90, false},  {2, 0, false},   {28 - 1, 103, false},
+      {0, 0, true},   {1, 0, true},    {0, 95, true},        {7, 92, true},  {22, 92, true}, {21, 101, true},
+      {22, 78, true}, {23, 78, true},  {22, 89, true},       {27, 18, true}, {27, 0, true},  {26, 83, true},
+      {25, 90, true}, {27, 97, true},  {7, 96, false},       {7, 18, false}, {7, 21, false}, {21, 78, false},
+      {0, 21, false}, {24, 21, false}, {27, 78, false},      {24, 0, false}, {26, 0, false}, {7, 0, false},
+      {7, 90, false}, {2, 0, false},   {28 - 1, 103, false},
   };
   for (const auto& c : cases) EXPECT_EQ(sheet.isReadOnly(c.r, c.c), c.readOnly) << c.r << "," << c.c;
 }
@@ -130,8 +131,8 @@ TEST(SheetLayout, CaptionsInBothLanguages) {
     EXPECT_EQ(english.text(c.r, c.c), c.en);
     EXPECT_EQ(chinese.text(c.r, c.c), c.cn);
   }
-  EXPECT_EQ(english.text(1, 0), std::string(36, ' ') + "Technical\n" + std::string(36, ' ') +
-                                    "Requirements\n\n\n\nCustomer\nRequirements");
+  EXPECT_EQ(english.text(1, 0),
+            std::string(36, ' ') + "Technical\n" + std::string(36, ' ') + "Requirements\n\n\n\nCustomer\nRequirements");
   EXPECT_EQ(chinese.text(1, 0), std::string(23, ' ') + "技术\n" + std::string(23, ' ') + "需求\n\n\n\n客户\n需求");
   for (const auto& [r, c] : {std::pair{0, 0}, {1, 0}, {26, 0}, {23, 80}, {27, 92}}) {
     EXPECT_EQ(english.cell(r, c).look.face, "Arial");
@@ -150,7 +151,7 @@ TEST(Sheet, BatchAnnouncesChangedCellsOnce) {
     sheet.setText(7, 21, "9");
     sheet.setText(7, 21, "9");  // unchanged: nothing more to tell
     sheet.setBackground({9, 30, 9, 30}, colour::kRed);
-    sheet.setText(8, 24, "");   // already empty
+    sheet.setText(8, 24, "");  // already empty
   }
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].cells.count(), 2u);
