@@ -63,17 +63,13 @@ NextPhasePlan planNextPhase(const std::vector<TechnicalColumn>& columns) {
 }
 
 NextPhasePlan planNextPhaseOf(const Sheet& sheet, const std::array<std::string, kTechnicalCount + 1>& names) {
-  // The check colours the relationship cells it passes: it works on a copy
-  // that no screen hears of.
-  Sheet copy = sheet;
-  copy.setListener({});
-  if (const std::optional<RuleFailure> failure = checkInputRegions(copy)) {
+  if (const std::optional<RuleFailure> failure = findBrokenRule(sheet)) {
     NextPhasePlan plan;
     plan.refusal = NextPhaseRefusal::InvalidInput;
     plan.invalid = failure;
     return plan;
   }
-  const TechnicalWeights weights = technicalWeights(readInputs(copy));
+  const TechnicalWeights weights = technicalWeights(readInputs(sheet));
   std::vector<TechnicalColumn> columns;
   for (int j = 1; j <= kTechnicalCount; ++j) {
     const int c = techColumn(j);
