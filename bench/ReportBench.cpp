@@ -50,7 +50,7 @@ BENCHMARK(BM_ReportPdf)->Arg(0)->Arg(1)->ArgName("chinese")->Unit(benchmark::kMi
 // The tables alone, without the file write (whose fsync depends on the disk).
 void BM_CsvTables(benchmark::State& state) {
   Filled f(Language::English);
-  for (auto _ : state) benchmark::DoNotOptimize(exportCsv(f.bench));
+  for (auto _ : state) benchmark::DoNotOptimize(csvDocument(f.bench));
 }
 BENCHMARK(BM_CsvTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -58,7 +58,7 @@ void BM_ExportCsv(benchmark::State& state) {
   Filled f(Language::English);
   const std::string path = (f.folder / "table.csv").string();
   for (auto _ : state) {
-    if (!writeFileAtomically(path, exportCsv(f.bench))) state.SkipWithError("write failed");
+    if (!writeFileAtomically(path, csvDocument(f.bench))) state.SkipWithError("write failed");
   }
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -33,7 +33,7 @@ BENCHMARK(BM_AnalyseFilledMatrix)->Unit(benchmark::kMillisecond);
 // One edit's pass with the window open: recalculation, analysis and its texts.
 void BM_RecalculateWithWindowOpen(benchmark::State& state) {
   Fixture f;
-  ShowRankingRobustness(f.bench);
+  showRankingRobustness(f.bench);
   bool high = false;
   for (auto _ : state) {
     high = !high;

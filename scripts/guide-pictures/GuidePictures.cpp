@@ -79,7 +79,7 @@ int main(int argc, char* argv[]) {
   w.show();
   if (!QTest::qWaitForWindowExposed(&w)) return 1;
   w.run(QString(argv[1]) == "en" ? ui::Command::English : ui::Command::Chinese);
-  Generate(w.workbench(), seededDraw(kSeed));
+  fillExample(w.workbench(), seededDraw(kSeed));
   QApplication::processEvents();
 
   QImage picture = w.grab().toImage().convertToFormat(QImage::Format_ARGB32);

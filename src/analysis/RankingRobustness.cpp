@@ -12,7 +12,7 @@ RankingRobustness analyseDocument(const Workbench& bench) {
   return analyseRanking(readInputs(bench.sheet), names);
 }
 
-void ShowRankingRobustness(Workbench& bench) {
+void showRankingRobustness(Workbench& bench) {
   bench.robustness.open = true;
   bench.robustness.stale = true;
   refillRankingRobustness(bench);
@@ -34,7 +34,7 @@ void refillRankingRobustness(Workbench& bench) {
   bench.refresh(kRefreshRobustness);
 }
 
-void CloseRankingRobustnessIfOpen(Workbench& bench) {
+void closeRankingRobustnessIfOpen(Workbench& bench) {
   if (!bench.robustness.open) return;
   bench.robustness.open = false;
   bench.robustness.stale = false;

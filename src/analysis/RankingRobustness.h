@@ -24,12 +24,12 @@ struct RobustnessView {
 RankingRobustness analyseDocument(const Workbench& bench);
 
 // Opens the window with the figures of the document as it stands.
-void ShowRankingRobustness(Workbench& bench);
+void showRankingRobustness(Workbench& bench);
 // After a recalculation: marks an open window's figures stale and tells the
 // window, without running the analysis; a closed window costs nothing.
 void refreshRankingRobustness(Workbench& bench);
 // Runs the analysis again for stale figures of an open window and shows them.
 void refillRankingRobustness(Workbench& bench);
-void CloseRankingRobustnessIfOpen(Workbench& bench);
+void closeRankingRobustnessIfOpen(Workbench& bench);
 
 }  // namespace vlq

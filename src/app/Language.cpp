@@ -16,10 +16,10 @@ namespace vlq {
 void switchLanguage(Workbench& bench, Language language) {
   // One refresh for the whole command: the window shows its outcome once, when it is done.
   Workbench::RefreshBatch refresh(bench);
-  const Language other = Other(language);
+  const Language other = otherLanguage(language);
   // Its texts were chosen when it was filled; a memo typed there is offered
   // for saving in the language it was typed in.
-  CloseMemoIfOpen(bench);
+  closeMemoIfOpen(bench);
   bench.setLanguage(language);
 
   bench.setStatusText(kWelcomePane, bench.tr(TextId::Welcome));
@@ -40,7 +40,7 @@ void switchLanguage(Workbench& bench, Language language) {
   }
 
   CloseAllCorrelationsIfOpen(bench);
-  CloseRankingRobustnessIfOpen(bench);
+  closeRankingRobustnessIfOpen(bench);
   WriteSheetCaptions(bench.sheet, language);
   bench.settings().write("Lan", language == Language::English ? "EN" : "CN");
 

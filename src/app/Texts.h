@@ -319,7 +319,7 @@ std::string_view translate(TextId id, Language language);
 std::string_view trEnglish(TextId id);
 std::string_view trChinese(TextId id);
 
-inline Language Other(Language language) {
+inline Language otherLanguage(Language language) {
   return language == Language::English ? Language::Chinese : Language::English;
 }
 

@@ -80,7 +80,7 @@ void onAutosaveTick(Workbench& bench) {
   bench.reportedAutosaveFailure.clear();
   if (!autosaveTo(bench, *chosen)) return;
   bench.message(TextId::SavedSuccessfully, MessageIcon::Information);
-  FollowDocumentInMemo(bench);
+  followDocumentInMemo(bench);
 }
 
 void onClockTick(Workbench& bench) { bench.setStatusText(kClockPane, clockText(bench.clock().localTime())); }

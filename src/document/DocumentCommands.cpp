@@ -210,7 +210,7 @@ bool SaveDocumentAs(Workbench& bench) {
   if (!chosen) return false;
   bench.lastChosenFile = *chosen;
   if (!saveTo(bench, *chosen, Operation::SaveAs)) return false;
-  FollowDocumentInMemo(bench);
+  followDocumentInMemo(bench);
   return true;
 }
 

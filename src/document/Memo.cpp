@@ -89,13 +89,13 @@ bool writeMemo(const std::string& path, std::string_view text) {
   return writeFileAtomically(path, file.serialise());
 }
 
-void ShowMemo(Workbench& bench) {
+void showMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
   if (!m.edited) {
     fill(bench);
   } else if (m.open) {
     // What the user typed stays; only a change of file fills the box again.
-    FollowDocumentInMemo(bench);
+    followDocumentInMemo(bench);
   } else {
     // The untitled document's memo, kept while the window was closed.
     fillTexts(bench);
@@ -107,7 +107,7 @@ void ShowMemo(Workbench& bench) {
 
 void onMemoEdited(Workbench& bench, std::string text) { setTyped(bench, std::move(text)); }
 
-bool SaveMemo(Workbench& bench) {
+bool saveMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
   if (m.path.empty()) {
     // This box has the English caption in both languages.
@@ -140,7 +140,7 @@ bool settleTypedMemo(Workbench& bench, MessageButtons buttons) {
   if (!m.open || !m.edited || m.path.empty()) return true;
   const Answer answer = bench.shell().showMessage(
       bench.tr(TextId::TitleWarning), bench.tr(TextId::MemoSavePrompt) + "\n" + m.path, MessageIcon::Warning, buttons);
-  if (answer == Answer::Yes) return SaveMemo(bench);
+  if (answer == Answer::Yes) return saveMemo(bench);
   return answer == Answer::No;
 }
 
@@ -159,7 +159,7 @@ void offerMemo(Workbench& bench, const std::string& line) {
   bench.refresh(kRefreshMemo);
 }
 
-void CloseMemoIfOpen(Workbench& bench) {
+void closeMemoIfOpen(Workbench& bench) {
   ProjectMemo& m = bench.memo;
   if (!m.open) return;
   if (!settleTypedMemo(bench, MessageButtons::YesNo)) return;
@@ -168,7 +168,7 @@ void CloseMemoIfOpen(Workbench& bench) {
   bench.refresh(kRefreshMemo);
 }
 
-void FollowDocumentInMemo(Workbench& bench) {
+void followDocumentInMemo(Workbench& bench) {
   ProjectMemo& m = bench.memo;
   if (m.path == bench.currentPath) return;
   if (m.path.empty()) {

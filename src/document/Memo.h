@@ -46,12 +46,12 @@ bool writeMemo(const std::string& path, std::string_view text);
 // Edit > Memo: shows the window filled from the document's file, or with the
 // hint text while the document has none. A memo typed and not saved yet is
 // kept as it is.
-void ShowMemo(Workbench& bench);
+void showMemo(Workbench& bench);
 // The user changed the text of the memo box. Without a file, the document
 // is marked modified: the memo waits for its first save.
 void onMemoEdited(Workbench& bench, std::string text);
 // The window's Save button. True when the memo was written.
-bool SaveMemo(Workbench& bench);
+bool saveMemo(Workbench& bench);
 // The window's close box. True when it may close (a typed memo was saved or
 // given up, or it waits for the document's first save); false keeps it open.
 bool onMemoCloseRequest(Workbench& bench);
@@ -68,12 +68,12 @@ const std::string* memoForFirstSave(const Workbench& bench);
 // the window; the document's first save writes it.
 void offerMemo(Workbench& bench, const std::string& line);
 // The language switch closes the window; a typed memo is offered for saving first.
-void CloseMemoIfOpen(Workbench& bench);
+void closeMemoIfOpen(Workbench& bench);
 // The document now lives in another file, given by a save: an open window is
 // filled again for it, so the memo shown always belongs to the file named in
 // its label. A memo typed for the old file is offered for saving there first;
 // the memo of an untitled document went into the new file with it.
-void FollowDocumentInMemo(Workbench& bench);
+void followDocumentInMemo(Workbench& bench);
 // The document was replaced by another (New, Open, Example, Next phase), its
 // memo settled before (settleChanges): what the memo held for the old one goes
 // with it, and an open window shows the memo of the new one.

@@ -154,7 +154,7 @@ void RefreshCaptionLabels(Workbench& bench) {
 }
 
 namespace {
-void Step(Workbench& bench, bool undo) {
+void stepHistory(Workbench& bench, bool undo) {
   // One refresh and one sheet notice for the whole step: the window shows its outcome once, when it is done.
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
@@ -175,7 +175,7 @@ void Step(Workbench& bench, bool undo) {
 }
 }  // namespace
 
-void undoCommand(Workbench& bench) { Step(bench, true); }
-void redoCommand(Workbench& bench) { Step(bench, false); }
+void undoCommand(Workbench& bench) { stepHistory(bench, true); }
+void redoCommand(Workbench& bench) { stepHistory(bench, false); }
 
 }  // namespace vlq

@@ -40,12 +40,12 @@ void writeExample(Workbench& bench, const ExampleProject& example) {
 
 }  // namespace
 
-void ShowExample(Workbench& bench, const RandomDraw& draw) {
+void showExample(Workbench& bench, const RandomDraw& draw) {
   if (!settleChanges(bench)) return;
-  Generate(bench, draw);
+  fillExample(bench, draw);
 }
 
-void Generate(Workbench& bench, const RandomDraw& draw) {
+void fillExample(Workbench& bench, const RandomDraw& draw) {
   // One refresh for the whole command: the window shows its outcome once, when it is done.
   Workbench::RefreshBatch refresh(bench);
   bench.startOperation();

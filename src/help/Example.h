@@ -9,10 +9,10 @@ namespace vlq {
 class Workbench;
 
 // The menu command: the questions of New and Open (a typed memo, then a
-// modified document; a cancelled or failed save stops it), then Generate.
-void ShowExample(Workbench& bench, const RandomDraw& draw);
+// modified document; a cancelled or failed save stops it), then fillExample.
+void showExample(Workbench& bench, const RandomDraw& draw);
 // Replaces the document by an example drawn with `draw`, names in the
 // interface language; the undo history goes with the old document.
-void Generate(Workbench& bench, const RandomDraw& draw);
+void fillExample(Workbench& bench, const RandomDraw& draw);
 
 }  // namespace vlq

@@ -139,17 +139,17 @@ std::string exportFileName(const Workbench& bench, std::string_view suffix) {
   return name + std::string(suffix);
 }
 
-std::string exportCsv(const Workbench& bench) {
+std::string csvDocument(const Workbench& bench) {
   return "\xEF\xBB\xBF" + matrixTable(bench) + "\r\n" + rankingTable(bench);
 }
 
-void ExportCsv(Workbench& bench) {
+void exportCsv(Workbench& bench) {
   if (!inputsAllowExport(bench)) return;
   const std::optional<std::string> chosen =
       bench.shell().askFile(Shell::FileMode::SaveCsv, exportFileName(bench, ".csv"));
   if (!chosen || !exportTargetAllowed(bench, *chosen)) return;
   int error = 0;
-  if (!writeFileAtomically(*chosen, exportCsv(bench), &error)) {
+  if (!writeFileAtomically(*chosen, csvDocument(bench), &error)) {
     showFileFailure(bench, TextId::ExportFailed, *chosen, fileErrorText(error, bench.language()));
     return;
   }

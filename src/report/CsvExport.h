@@ -27,7 +27,7 @@ std::string csvRow(const std::vector<std::string>& fields);
 // result (customer requirements in rows, technical requirements in columns),
 // an empty line, then the technical requirements ranked by relative weight.
 // Numbers are the sheet's own texts.
-std::string exportCsv(const Workbench& bench);
+std::string csvDocument(const Workbench& bench);
 
 // The document's file path with `suffix` in place of ".vlq" (the untitled
 // name's while it has none): what the export dialogs offer first.
@@ -36,7 +36,7 @@ std::string exportFileName(const Workbench& bench, std::string_view suffix);
 // Output > Export CSV: refuses inputs that break a rule, asks for the file
 // (the document's name with ".csv"), refuses the document's own file, writes
 // it and offers to open it; a file that cannot be written is reported.
-void ExportCsv(Workbench& bench);
+void exportCsv(Workbench& bench);
 
 // What every export from the window checks. No output is written from inputs
 // that break a rule: false, after that rule's box with its cell made current.

@@ -81,7 +81,7 @@ void paintColours(Sheet& sheet) {
   sheet.setBackground({22, 92, 22, 92}, kGrey);
 }
 
-void Fonts(Sheet& sheet) {
+void setFonts(Sheet& sheet) {
   using namespace colour;
   sheet.setFontHeight({0, 20, 0, 79}, 24);
   sheet.setFontStyle({0, 20, 0, 79}, kBold);
@@ -129,7 +129,7 @@ void LayoutSheet(Sheet& sheet) {
   setWidths(sheet);
   merge(sheet);
   paintColours(sheet);
-  Fonts(sheet);
+  setFonts(sheet);
   writeDefaultValues(sheet);
 }
 

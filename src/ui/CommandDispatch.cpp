@@ -134,22 +134,22 @@ void runCommand(Workbench& b, Command command) {
       ShowAllCorrelations(b);
       break;
     case Command::RankingRobustness:
-      ShowRankingRobustness(b);
+      showRankingRobustness(b);
       break;
     case Command::ClearCorrelations:
       ClearCorrelations(b);
       break;
     case Command::Memo:
-      ShowMemo(b);
+      showMemo(b);
       break;
     case Command::Report:
-      ReportToPdf(b);
+      reportToPdf(b);
       break;
     case Command::Print:
-      PrintReport(b);
+      printReport(b);
       break;
     case Command::ExportCsv:
-      ExportCsv(b);
+      exportCsv(b);
       break;
     case Command::NextPhase:
       makeNextPhase(b);
@@ -165,7 +165,7 @@ void runCommand(Workbench& b, Command command) {
       break;
     // Seeded from the clock: every run its own example.
     case Command::Example:
-      ShowExample(b, seededDraw(b.clock().tick()));
+      showExample(b, seededDraw(b.clock().tick()));
       break;
     // The windows' own (runnerOf).
     case Command::QuickStart:

@@ -48,7 +48,7 @@ bool writePdf(const Workbench& bench, const std::string& out, int* error) {
   return writeReportPdf(bench, pathToQt(out), error);
 }
 bool writeCsv(const Workbench& bench, const std::string& out, int* error) {
-  return writeFileAtomically(out, exportCsv(bench), error);
+  return writeFileAtomically(out, csvDocument(bench), error);
 }
 
 const std::vector<ExportOption>& exportOptions() {

@@ -152,7 +152,7 @@ bool HelpWindows::run(Command command) {
       openPage(links_.certificate);
       return true;
     case Command::Snapshot:
-      takeSnapshot();
+      snapshotMainWindow();
       return true;
     // Commands of other menus (runnerOf).
     case Command::New:
@@ -248,7 +248,7 @@ RgbPicture HelpWindows::capture() const {
   return picture;
 }
 
-void HelpWindows::takeSnapshot() {
+void HelpWindows::snapshotMainWindow() {
   TakeSnapshot(
       bench_, [this] { return capture(); }, folders_());
 }

@@ -98,7 +98,7 @@ class HelpWindows : public QObject {
   void showQuickStart();
   void showAbout();
   void openPage(const std::string& address);
-  void takeSnapshot();
+  void snapshotMainWindow();
 
   QWidget& window_;
   Workbench& bench_;

@@ -107,7 +107,7 @@ class MainWindow : public QMainWindow {
   void showHighlightLines();
   void showRoof();
   void describeMarks(bool force);
-  void showMemo();
+  void showMemoWindow();
   void showRobustness();
   void onAutosaveTimeout();
   void openFeedback();

@@ -92,7 +92,7 @@ void MainWindow::showHighlightLines() {
   }
 }
 
-void MainWindow::showMemo() {
+void MainWindow::showMemoWindow() {
   const ProjectMemo& memo = bench_->memo;
   if (memo.open) {
     if (!memo_) {
@@ -100,7 +100,7 @@ void MainWindow::showMemo() {
       memo_->setCloseCheck([this] { return onMemoCloseRequest(*bench_); });
       connect(memo_, &MemoWindow::edited, this, [this](const QString& text) { onMemoEdited(*bench_, fromQt(text)); });
       connect(memo_, &MemoWindow::saveClicked, this, [this] {
-        if (sheetView_->commitOpenEditor()) SaveMemo(*bench_);
+        if (sheetView_->commitOpenEditor()) saveMemo(*bench_);
       });
       connect(memo_, &QObject::destroyed, this, [this] { memo_ = nullptr; });
     }
@@ -125,7 +125,7 @@ void MainWindow::refresh(unsigned what) {
     describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();
   if (what & kRefreshCharts) showCharts();
-  if (what & kRefreshMemo) showMemo();
+  if (what & kRefreshMemo) showMemoWindow();
   if (what & kRefreshRobustness) showRobustness();
   if (what & kRefreshMenus) menus_->sync(*bench_);
   if (what & kRefreshToolbar) toolbar_->show(*bench_);

@@ -14,7 +14,7 @@
 
 namespace vlq::ui {
 
-void ReportToPdf(Workbench& bench) {
+void reportToPdf(Workbench& bench) {
   if (!inputsAllowExport(bench)) return;
   const std::optional<std::string> chosen =
       bench.shell().askFile(Shell::FileMode::SavePdf, exportFileName(bench, ".pdf"));
@@ -37,7 +37,7 @@ void setUpPrinter(QPrinter& printer, const Workbench& bench) {
   printer.setDocName(QFileInfo(toQt(exportFileName(bench, ""))).fileName());
 }
 
-void PrintReport(Workbench& bench) {
+void printReport(Workbench& bench) {
   if (!inputsAllowExport(bench)) return;
   QPrinter printer(QPrinter::HighResolution);
   setUpPrinter(printer, bench);

@@ -13,10 +13,10 @@ namespace vlq::ui {
 // Asks for the PDF file (the document's name with ".pdf") and writes the
 // report there, then offers to open it; a file that cannot be written is
 // reported. Inputs that break a rule, and the document's own file, are refused.
-void ReportToPdf(Workbench& bench);
+void reportToPdf(Workbench& bench);
 // The print dialog, then the report on the chosen printer; a printer that
 // cannot be opened is reported. Inputs that break a rule are refused first.
-void PrintReport(Workbench& bench);
+void printReport(Workbench& bench);
 // Landscape, and the job named after the document's file.
 void setUpPrinter(QPrinter& printer, const Workbench& bench);
 

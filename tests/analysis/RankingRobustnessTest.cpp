@@ -36,7 +36,7 @@ TEST(RankingRobustness, WindowFollowsTheDocumentUntilALanguageSwitchClosesIt) {
   EXPECT_TRUE(a.bench.robustness.section.rows.empty());  // nothing computed while closed
 
   a.shell.refreshed = 0;
-  ShowRankingRobustness(a.bench);
+  showRankingRobustness(a.bench);
   EXPECT_TRUE(a.bench.robustness.open);
   EXPECT_TRUE(a.shell.refreshed & kRefreshRobustness);
   EXPECT_EQ(a.bench.robustness.section.title, "Ranking robustness");
@@ -90,7 +90,7 @@ TEST(RankingRobustness, AnalysisLeavesTheDocumentAlone) {
   for (int r = 0; r < Sheet::kRows; ++r)
     for (int c = 0; c < Sheet::kColumns; ++c) cells.push_back(a.sheet.text(r, c));
   const std::string title = a.bench.title();
-  ShowRankingRobustness(a.bench);
+  showRankingRobustness(a.bench);
   ASSERT_EQ(a.bench.robustness.result.rows.size(), 6u);
   std::vector<std::string> after;
   for (int r = 0; r < Sheet::kRows; ++r)

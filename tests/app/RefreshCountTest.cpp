@@ -113,7 +113,7 @@ TEST(RefreshCount, OneRefreshAndAtMostOneSheetNoticePerCommand) {
          e.bench.setTitle(e.bench.untitledTitle());
        },
        on<NewDocument>},
-      {"example", [](Editor&) {}, [](Editor& e) { ShowExample(e.bench, seededDraw(7)); }},
+      {"example", [](Editor&) {}, [](Editor& e) { showExample(e.bench, seededDraw(7)); }},
       {"mark top 3", filled, [](Editor& e) { markWeights(e.bench, MarkKind::Top3); }},
       {"mark row",
        [](Editor& e) {

@@ -108,7 +108,7 @@ TEST(Language, TitleForms) {
   };
   for (const auto& c : cases) {
     Started s;
-    switchLanguage(s.bench, Other(c.to));
+    switchLanguage(s.bench, otherLanguage(c.to));
     s.bench.setTitle(c.before);
     switchLanguage(s.bench, c.to);
     EXPECT_EQ(s.bench.title(), c.after);

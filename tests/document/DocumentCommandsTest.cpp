@@ -529,7 +529,7 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
   } commands[] = {
       {"New", [](Workbench& b, const std::string&) { NewDocument(b); }, false},
       {"Open", [](Workbench& b, const std::string&) { OpenDocument(b); }, false},
-      {"Example", [](Workbench& b, const std::string&) { ShowExample(b, seededDraw(3)); }, false},
+      {"Example", [](Workbench& b, const std::string&) { showExample(b, seededDraw(3)); }, false},
       {"Next phase", [](Workbench& b, const std::string&) { makeNextPhase(b); }, false},
       {"file given", [](Workbench& b, const std::string& other) { openGivenFile(b, other); }, false},
       {"Exit", [](Workbench& b, const std::string&) { ExitProgram(b); }, true},
@@ -575,7 +575,7 @@ TEST(DocumentCommands, ReplacingCommandsAskAboutTheMemoFirst) {
       e.bench.setItemName(2, "Grip");
       e.sheet.setText(kNameRow, techColumn(1), "Grip");
       if (c.modified) e.edit(7, 0, "edited");
-      ShowMemo(e.bench);
+      showMemo(e.bench);
       onMemoEdited(e.bench, "typed for a");
       const std::string fileBefore = ReadBytes(a);
       const ProjectValues before = collectProject(e.bench);
@@ -637,7 +637,7 @@ TEST(DocumentCommands, TheMemoQuestionInChinese) {
   const std::string a = e.project("a.vlq", "first");
   ASSERT_TRUE(openDocumentAt(e.bench, a));
   e.edit(7, 0, "edited");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   onMemoEdited(e.bench, "备忘");
   e.shell.messages.clear();
   e.shell.answers = {Answer::No, Answer::Cancel};

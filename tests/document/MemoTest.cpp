@@ -21,7 +21,7 @@ constexpr const char* kMemoPrompt = "Do you want to save the memo?";
 // The memo window's Save: what the user typed, written by the button.
 void typeAndSave(Editor& e, const std::string& text) {
   onMemoEdited(e.bench, text);
-  SaveMemo(e.bench);
+  saveMemo(e.bench);
 }
 
 // A document saved into `name` through Save as, clean.
@@ -56,7 +56,7 @@ TEST(Memo, LineBreaksAreStoredAsHhf) {
 TEST(Memo, RoundTripsThroughTheFile) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "");
   typeAndSave(e, "第一行 first\nsecond\nthird");
   const std::string bytes = ReadBytes(path);
@@ -64,7 +64,7 @@ TEST(Memo, RoundTripsThroughTheFile) {
             std::string::npos);
   EXPECT_EQ(readMemo(path), "第一行 first\nsecond\nthird");
   e.bench.memo = {};
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "第一行 first\nsecond\nthird");
 }
 
@@ -73,7 +73,7 @@ TEST(Memo, SavingLeavesTheDocumentSectionAsItWas) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
   const std::string document = ReadBytes(path);
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   typeAndSave(e, "first");
   EXPECT_EQ(ReadBytes(path), document + "[Memo]\r\nContent=first\r\n");
   typeAndSave(e, "second\nline");
@@ -89,7 +89,7 @@ TEST(Memo, SavingLeavesTheDocumentSectionAsItWas) {
 TEST(Memo, SavingAppendsTheMarkerOnly) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   typeAndSave(e, "note");
   EXPECT_EQ(e.bench.title(), titleForFile(e.bench, path) + "*");
   EXPECT_FALSE(e.bench.toolbarEnabled[kSaveButton]);
@@ -120,7 +120,7 @@ TEST(Memo, TheWindowsTextsInBothLanguages) {
   };
   for (const auto& c : cases) {
     Editor e(c.language);
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     const ProjectMemo& m = e.bench.memo;
     EXPECT_TRUE(m.open);
     EXPECT_TRUE(e.shell.refreshed & kRefreshMemo);
@@ -145,7 +145,7 @@ TEST(Memo, AnUntitledDocumentCannotKeepAMemo) {
   for (const auto& [language, text] : {std::pair{Language::English, "The project wasn't save, cannot add a memo!"},
                                        std::pair{Language::Chinese, "当前项目未保存，无法添加备忘！"}}) {
     Editor e(language);
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     const std::string title = e.bench.title();
     typeAndSave(e, "typed over the hint");
     ASSERT_EQ(e.shell.messages.size(), 1u);
@@ -169,7 +169,7 @@ TEST(Memo, FollowsTheDocumentIntoAnotherFile) {
   const std::string aBytes = ReadBytes(a);
   e.shell.fileAnswers = {a};
   OpenDocument(e.bench);
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "memo of a");
 
   e.shell.fileAnswers = {b};
@@ -216,13 +216,13 @@ TEST(Memo, AClosedWindowIsNotFilled) {
 TEST(Memo, OpeningAgainKeepsWhatWasTyped) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   WriteBytes(path, ReadBytes(path) + "[Memo]\r\nContent=written elsewhere\r\n");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "written elsewhere");
   const int fills = e.bench.memo.fills;
   onMemoEdited(e.bench, "typed");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "typed");
   EXPECT_EQ(e.bench.memo.fills, fills);
   EXPECT_TRUE(e.shell.messages.empty());
@@ -250,7 +250,7 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
     WriteBytes(b, ReadBytes(b) + "[Memo]\r\nContent=memo of b\r\n");
     e.shell.fileAnswers = {a};
     OpenDocument(e.bench);
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     onMemoEdited(e.bench, "typed for a");
     e.shell.fileAnswers = {b};
     e.shell.answers = {c.answer};
@@ -272,7 +272,7 @@ TEST(Memo, ATypedMemoIsOfferedBeforeTheWindowMovesOn) {
   const std::string b = e.project("b.vlq", "second");
   e.shell.fileAnswers = {a};
   OpenDocument(e.bench);
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   onMemoEdited(e.bench, "typed for a");
   std::filesystem::remove(a);
   e.shell.fileAnswers = {b};
@@ -295,12 +295,12 @@ TEST(Memo, AMemoTypedWithoutAFileGoesIntoTheFirstFile) {
   for (const First first : {First::SaveAs, First::Save, First::Autosave}) {
     SCOPED_TRACE(static_cast<int>(first));
     Editor e;
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     onMemoEdited(e.bench, "early note\nline 2");
     EXPECT_TRUE(e.bench.isModified());
     EXPECT_TRUE(onMemoCloseRequest(e.bench));
     EXPECT_TRUE(e.shell.messages.empty());
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     EXPECT_EQ(e.bench.memo.text, "early note\nline 2");
     const std::string path = e.folder.file("a.vlq");
     e.shell.fileAnswers = {path};
@@ -328,13 +328,13 @@ TEST(Memo, AMemoTypedWithoutAFileGoesIntoTheFirstFile) {
   }
 
   Editor e;
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   onMemoEdited(e.bench, "dropped");
   EXPECT_TRUE(onMemoCloseRequest(e.bench));
   e.shell.answers = {Answer::No};
   NewDocument(e.bench);
   EXPECT_EQ(e.messageTexts(), std::vector<std::string>{"Do you want to save the changes?"});
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   EXPECT_EQ(e.bench.memo.text, "No memo\n(Tips: please save the project first, then add a memo.)");
   const std::string path = e.folder.file("b.vlq");
   e.shell.fileAnswers = {path};
@@ -346,7 +346,7 @@ TEST(Memo, AMemoTypedWithoutAFileGoesIntoTheFirstFile) {
 TEST(Memo, AFailedWriteIsReported) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   std::filesystem::remove(path);
   const std::string title = e.bench.title();
   typeAndSave(e, "lost?");
@@ -364,12 +364,12 @@ TEST(Memo, AFailedWriteIsReported) {
 TEST(Memo, ClosingOffersATypedMemo) {
   Editor e;
   const std::string path = savedProject(e, "a.vlq", "need");
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   switchLanguage(e.bench, Language::Chinese);
   EXPECT_FALSE(e.bench.memo.open);
   EXPECT_TRUE(e.shell.messages.empty());
 
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   onMemoEdited(e.bench, "typed");
   e.shell.answers = {Answer::Yes};
   switchLanguage(e.bench, Language::English);
@@ -377,7 +377,7 @@ TEST(Memo, ClosingOffersATypedMemo) {
   EXPECT_EQ(readMemo(path), "typed");
   EXPECT_EQ(e.shell.messages.at(0).text, "是否保存备忘？\n" + path);  // asked in the language it was typed in
 
-  ShowMemo(e.bench);
+  showMemo(e.bench);
   onMemoEdited(e.bench, "typed again");
   e.shell.messages.clear();
   e.shell.answers = {Answer::Cancel};

@@ -252,7 +252,7 @@ TEST(NextPhaseCommand, TheFirstSaveWritesTheMemoLineWithTheDocument) {
       EXPECT_TRUE(opened.shell.messages.empty());
       expectCarriedRows(opened.bench);
       EXPECT_EQ(inputsOf(opened.bench), inputsOf(e.bench));
-      ShowMemo(opened.bench);
+      showMemo(opened.bench);
       EXPECT_EQ(opened.bench.memo.text, "Previous phase: " + source);
     }
   }
@@ -267,7 +267,7 @@ TEST(NextPhaseCommand, TheNewDocumentIsNotDroppedWithoutTheSavePrompt) {
   } commands[] = {
       {"New", NewDocument},
       {"Open", OpenDocument},
-      {"Example", [](Workbench& b) { ShowExample(b, seededDraw(7)); }},
+      {"Example", [](Workbench& b) { showExample(b, seededDraw(7)); }},
       {"Next phase", makeNextPhase},
       {"Exit", ExitProgram},
       {"close box", [](Workbench& b) { onCloseRequest(b); }},
@@ -306,7 +306,7 @@ TEST(NextPhaseCommand, AMemoTypedForTheUntitledDocumentGoesWithIt) {
     SCOPED_TRACE(save ? "yes" : "no");
     Editor e;
     fillTwentyRequirements(e);
-    ShowMemo(e.bench);
+    showMemo(e.bench);
     onMemoEdited(e.bench, "my notes");
     const std::string phase1 = e.folder.file("phase1.vlq");
     e.shell.answers = {Answer::Ok, save ? Answer::Yes : Answer::No};

@@ -363,7 +363,7 @@ TEST(RowColumnCommands, ANewDocumentHasNoCellToActOn) {
   const Case cases[] = {
       {"New", [](Filled& f) { NewDocument(f.bench); }},
       {"Open", [&](Filled& f) { ASSERT_TRUE(openDocumentAt(f.bench, saved)); }},
-      {"Example", [](Filled& f) { Generate(f.bench, seededDraw(7)); }},
+      {"Example", [](Filled& f) { fillExample(f.bench, seededDraw(7)); }},
       {"Next phase", [](Filled& f) { makeNextPhase(f.bench); }},
   };
   const Command commands[] = {clearRow, clearColumn, deleteRow, deleteColumn};

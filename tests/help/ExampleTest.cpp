@@ -73,7 +73,7 @@ TEST(Example, GenerateMakesANewUntitledCleanDocument) {
     ASSERT_TRUE(e.bench.isModified());
 
     e.shell.answers = {Answer::No};
-    ShowExample(e.bench, seededDraw(kSeed));
+    showExample(e.bench, seededDraw(kSeed));
 
     expectExample(e, c.language);
     EXPECT_EQ(e.sheet.text(7, kTextColumn), c.customer1);
@@ -132,7 +132,7 @@ TEST(Example, TheSaveQuestionDecidesWhetherTheExampleComes) {
       e.shell.fileAnswers.push_back(c.saveAs ? FileAnswer(chosen) : std::nullopt);
     }
 
-    ShowExample(e.bench, seededDraw(kSeed));
+    showExample(e.bench, seededDraw(kSeed));
 
     const bool asked = !e.shell.messages.empty() && e.shell.messages[0].text == "Do you want to save the changes?";
     EXPECT_EQ(asked, c.answer.has_value());

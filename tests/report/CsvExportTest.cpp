@@ -84,7 +84,7 @@ TEST(CsvExport, NamesAreWrittenAsTextNumbersAndDirectionsAsTheyAre) {
   e.bench.setItemName(2, "-40 °C start");
   e.bench.setItemName(3, "@risk");
   Recalculate(e.bench);
-  const std::vector<std::string> rows = lines(exportCsv(e.bench).substr(3));
+  const std::vector<std::string> rows = lines(csvDocument(e.bench).substr(3));
   ASSERT_EQ(rows.size(), 14u);
   EXPECT_EQ(rows[0].substr(0, 58), "No.,Customer requirement,Importance,'-40 °C start,'@risk,");
   EXPECT_EQ(rows[1], ",Direction of improvement,,-,+,,,,,,,,,");
@@ -95,7 +95,7 @@ TEST(CsvExport, NamesAreWrittenAsTextNumbersAndDirectionsAsTheyAre) {
 
 TEST(CsvExport, TheSampleProjectGivesItsMatrixAndItsRanking) {
   Sample s;
-  const std::string csv = exportCsv(s.bench);
+  const std::string csv = csvDocument(s.bench);
   ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   const std::vector<std::string> rows = lines(csv.substr(3));
   ASSERT_EQ(rows.size(), 20u);
@@ -127,14 +127,14 @@ TEST(CsvExport, ALineBreakInANameStaysInsideItsQuotedField) {
   e.sheet.setText(customerRow(1), kTextColumn, "Easy to\nclean");
   e.sheet.setText(customerRow(1), kImportanceColumn, "4");
   Recalculate(e.bench);
-  const std::string csv = exportCsv(e.bench);
+  const std::string csv = csvDocument(e.bench);
   EXPECT_NE(csv.find("\r\n1,\"Easy to\nclean\",4,"), std::string::npos) << csv;
 }
 
 TEST(CsvExport, HeadingsFollowTheLanguage) {
   Sample s;
   switchLanguage(s.bench, Language::Chinese);
-  const std::vector<std::string> rows = lines(exportCsv(s.bench).substr(3));
+  const std::vector<std::string> rows = lines(csvDocument(s.bench).substr(3));
   EXPECT_EQ(rows[14], "排名,序号,技术需求,改进方向,绝对权重,相对权重,本公司评分,改进目标");
 }
 
@@ -142,18 +142,18 @@ TEST(CsvExport, TheCommandOffersTheDocumentsNameAndWritesTheChosenFile) {
   Sample s;
   const std::string out = s.folder.file("table.csv");
   s.shell.fileAnswers.push_back(out);
-  ExportCsv(s.bench);
+  exportCsv(s.bench);
   ASSERT_EQ(s.shell.fileRequests.size(), 1u);
   EXPECT_EQ(s.shell.fileRequests[0].first, Shell::FileMode::SaveCsv);
   EXPECT_EQ(s.shell.fileRequests[0].second, std::string(VLQ_FIXTURES "/report-sample.csv"));
-  EXPECT_EQ(test::ReadBytes(out), exportCsv(s.bench));
+  EXPECT_EQ(test::ReadBytes(out), csvDocument(s.bench));
   EXPECT_TRUE(s.shell.messages.empty());
 }
 
 TEST(CsvExport, AFileThatCannotBeWrittenIsReported) {
   Sample s;
   s.shell.fileAnswers.push_back(s.folder.path.string());  // a folder
-  ExportCsv(s.bench);
+  exportCsv(s.bench);
   ASSERT_EQ(s.shell.messages.size(), 1u);
   EXPECT_NE(s.shell.messages[0].text.find("Failed to export the table!"), std::string::npos);
   EXPECT_NE(s.shell.messages[0].text.find(s.folder.path.string()), std::string::npos);
@@ -163,7 +163,7 @@ TEST(CsvExport, AFileThatCannotBeWrittenIsReported) {
 
 TEST(CsvExport, AnUntitledDocumentOffersTheUntitledName) {
   Editor e;
-  ExportCsv(e.bench);
+  exportCsv(e.bench);
   ASSERT_EQ(e.shell.fileRequests.size(), 1u);
   EXPECT_EQ(e.shell.fileRequests[0].second, "Untitled.csv");
 }
@@ -182,7 +182,7 @@ TEST(CsvExport, AWrittenTableIsNamedAndOfferedToOpen) {
     SampleCopy s(language);
     const std::string out = s.folder.file("table.csv");
     s.shell.fileAnswers.push_back(out);
-    ExportCsv(s.bench);
+    exportCsv(s.bench);
     const std::string written = std::string(translate(TextId::ExportWrittenTable, language));
     EXPECT_EQ(s.shell.status[kSavePane], written + out);
     ASSERT_EQ(s.shell.offers.size(), 1u);
@@ -203,7 +203,7 @@ TEST(CsvExport, TheDocumentsOwnFileIsRefused) {
        {s.path, s.folder.file("./p.vlq"), s.folder.file("link.vlq"), s.folder.file("hard.vlq")}) {
     s.shell.messages.clear();
     s.shell.fileAnswers.push_back(name);
-    ExportCsv(s.bench);
+    exportCsv(s.bench);
     ASSERT_EQ(s.shell.messages.size(), 1u) << name;
     EXPECT_EQ(s.shell.messages[0].text, "The output is the project's own file and would replace it: \n" + name);
     EXPECT_EQ(s.shell.messages[0].icon, MessageIcon::Stop);
@@ -245,7 +245,7 @@ TEST(CsvExport, InputsThatBreakARuleAreRefused) {
       test::WriteBytes(out, "old table");
       s.sheet.setText(c.row, c.column, c.value);
       s.shell.fileAnswers.push_back(out);
-      ExportCsv(s.bench);
+      exportCsv(s.bench);
       ASSERT_EQ(s.shell.messages.size(), 1u) << c.value;
       const std::string caption = language == Language::English ? c.english : c.chinese;
       const std::string separator = language == Language::English ? ":" : "：";

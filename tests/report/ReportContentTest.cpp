@@ -119,7 +119,7 @@ TEST(ReportContent, EveryOutputRanksCloseWeightsAndTiesAlike) {
   for (const TechnicalRank& t : rankTechnical(e.bench)) report.emplace_back(std::to_string(t.rank), t.name);
   EXPECT_EQ(report, expected) << "report table";
 
-  const std::string csv = exportCsv(e.bench);
+  const std::string csv = csvDocument(e.bench);
   Ranked table;
   std::size_t at = csv.find("\r\n\r\n");
   ASSERT_NE(at, std::string::npos);
