@@ -27,6 +27,8 @@ class NullShell : public vlq::Shell {
   void refresh(unsigned) override {}
   void quit() override {}
   bool modalOpen() const override { return false; }
+  std::string clipboardText() const override { return {}; }
+  void setClipboardText(const std::string&) override {}
 };
 
 class NullSettings : public vlq::Settings {

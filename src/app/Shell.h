@@ -32,6 +32,8 @@ enum Refresh : unsigned {
   kRefreshCurrentCell = 1u << 9,  // the grid's cursor moved by a command
   kRefreshMemo = 1u << 10,        // the memo window: opened, refilled or closed
   kRefreshRobustness = 1u << 11,  // the ranking robustness window: opened, refilled or closed
+  kRefreshSelection = 1u << 12,   // the grid's selected range changed by a command
+  kRefreshRoofFocus = 1u << 13,   // the keyboard's mark in the roof changed
   kRefreshAll = ~0u,
 };
 
@@ -63,6 +65,9 @@ class Shell {
   virtual void quit() = 0;
   // A modal box or dialog (or a popup menu) is up and waits for the user.
   virtual bool modalOpen() const = 0;
+  // The system clipboard's text (empty when it holds none), and setting it.
+  virtual std::string clipboardText() const = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace vlq

@@ -110,6 +110,9 @@ class Workbench {
   EditCycleState edit;
   // The grid's current cell.
   CellPos currentCell;
+  // The grid's selected range: the current cell's block when one cell is
+  // selected, {-1, -1, -1, -1} when no cell is chosen.
+  Block selection{-1, -1, -1, -1};
   EditHistory history;
   HighlightLines lines;
   Roof roof;

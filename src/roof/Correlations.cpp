@@ -107,4 +107,6 @@ std::string markDescription(const Workbench& bench, int mark) {
                                                    stateName(bench, bench.roof.GetState(mark))});
 }
 
+void focusRoof(Workbench&) {}
+
 }  // namespace vlq

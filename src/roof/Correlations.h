@@ -18,6 +18,8 @@ void onMarkRightPress(Workbench& bench, int mark);
 void onMarkRightRelease(Workbench& bench);
 // View > Mark correlation (right-click).
 void toggleMarkCorrelation(Workbench& bench);
+// View > Go to correlations: the keyboard moves into the roof, on its first mark.
+void focusRoof(Workbench& bench);
 
 // For screen readers: the two requirements a mark joins and its state.
 std::string markDescription(const Workbench& bench, int mark);

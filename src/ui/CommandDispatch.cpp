@@ -10,6 +10,7 @@
 #include "document/NextPhaseCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "editing/RangeCommands.h"
 #include "editing/RowColumnCommands.h"
 #include "help/Example.h"
 #include "report/CsvExport.h"
@@ -36,6 +37,11 @@ CommandRunner runnerOf(Command command) {
     case Command::Exit:
     case Command::Undo:
     case Command::Redo:
+    case Command::Cut:
+    case Command::Copy:
+    case Command::Paste:
+    case Command::SelectAll:
+    case Command::GoToRoof:
     case Command::ClearRow:
     case Command::ClearColumn:
     case Command::DeleteRow:
@@ -96,6 +102,21 @@ void runCommand(Workbench& b, Command command) {
       break;
     case Command::Redo:
       redoCommand(b);
+      break;
+    case Command::Cut:
+      cutSelection(b);
+      break;
+    case Command::Copy:
+      copySelection(b);
+      break;
+    case Command::Paste:
+      pasteClipboard(b);
+      break;
+    case Command::SelectAll:
+      selectInputArea(b);
+      break;
+    case Command::GoToRoof:
+      focusRoof(b);
       break;
     case Command::ClearRow:
       clearRow(b);

@@ -78,6 +78,8 @@ class QuietShell : public Shell {
   void refresh(unsigned) override {}
   void quit() override {}
   bool modalOpen() const override { return false; }
+  std::string clipboardText() const override { return {}; }
+  void setClipboardText(const std::string&) override {}
 
   std::string lastMessage;
 };

@@ -162,6 +162,11 @@ bool HelpWindows::run(Command command) {
     case Command::Exit:
     case Command::Undo:
     case Command::Redo:
+    case Command::Cut:
+    case Command::Copy:
+    case Command::Paste:
+    case Command::SelectAll:
+    case Command::GoToRoof:
     case Command::ClearRow:
     case Command::ClearColumn:
     case Command::DeleteRow:

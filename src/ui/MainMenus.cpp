@@ -23,6 +23,11 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(edit_, Command::Redo, TextId::MenuRedo)
       ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit_->addSeparator();
+  add(edit_, Command::Cut, TextId::MenuCut)->setShortcuts(QKeySequence::Cut);
+  add(edit_, Command::Copy, TextId::MenuCopy)->setShortcuts(QKeySequence::Copy);
+  add(edit_, Command::Paste, TextId::MenuPaste)->setShortcuts(QKeySequence::Paste);
+  add(edit_, Command::SelectAll, TextId::MenuSelectAll)->setShortcuts(QKeySequence::SelectAll);
+  edit_->addSeparator();
   add(edit_, Command::ClearRow, TextId::MenuClearRow);
   add(edit_, Command::ClearColumn, TextId::MenuClearColumn);
   add(edit_, Command::DeleteRow, TextId::MenuDeleteRow);
@@ -39,6 +44,8 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(view, Command::MarkRow, TextId::MenuMarkRow, true);
   add(view, Command::MarkColumn, TextId::MenuMarkColumn, true);
   add(view, Command::MarkCorrelation, TextId::MenuMarkCorrelation, true);
+  view->addSeparator();
+  add(view, Command::GoToRoof, TextId::MenuGoToRoof)->setShortcut(QKeySequence(Qt::Key_F6));
 
   QMenu* analysis = menu(TextId::MenuAnalysis);
   add(analysis, Command::MarkTop3, TextId::MenuMarkTop3, true);

@@ -1,6 +1,7 @@
 #include "ui/WindowShell.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,10 @@ void WindowShell::quit() { QCoreApplication::exit(0); }
 bool WindowShell::modalOpen() const {
   return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
 }
+
+std::string WindowShell::clipboardText() const { return fromQt(QGuiApplication::clipboard()->text()); }
+
+void WindowShell::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQt(text)); }
 
 void WindowShell::setWindowTitle(const std::string& title) { window_.setWindowTitle(toQt(title)); }
 

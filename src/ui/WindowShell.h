@@ -31,6 +31,8 @@ class WindowShell : public Shell {
   void offerToOpen(const std::string& title, const std::string& text, const std::string& path) override;
   void quit() override;
   bool modalOpen() const override;
+  std::string clipboardText() const override;
+  void setClipboardText(const std::string& text) override;
 
   ShellDialogs& dialogs() { return dialogs_; }
 

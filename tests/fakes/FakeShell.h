@@ -60,6 +60,8 @@ class FakeShell : public Shell {
   }
   void quit() override { quitRequested = true; }
   bool modalOpen() const override { return asking_ > 0; }
+  std::string clipboardText() const override { return clipboard; }
+  void setClipboardText(const std::string& text) override { clipboard = text; }
   void setWindowTitle(const std::string& title) override { titles.push_back(title); }
   void setStatusText(int pane, const std::string& text) override { status[pane] = text; }
   void setHint(HintTarget target, const std::string& text) override { hints.push_back({target, text}); }
@@ -69,6 +71,7 @@ class FakeShell : public Shell {
     refreshCalls.push_back(what);
   }
 
+  std::string clipboard;  // the system clipboard's text
   std::vector<ShownMessage> messages;
   std::deque<Answer> answers;
   std::function<void()> duringMessage;  // runs while a message box is up
