@@ -22,6 +22,7 @@
 #include "document/DocumentCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "editing/RangeCommands.h"
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
 #include "sheet/Regions.h"
@@ -167,7 +168,9 @@ void MainWindow::connectSignals() {
   connect(sheetView_, &SheetView::cellDoubleClicked, this, [this](int row, int column) {
     onSheetDoubleClicked(*bench_, {row, column});
   });
-  connect(sheetView_, &SheetView::deletePressed, this, [this] { onDeleteKey(*bench_); });
+  connect(sheetView_, &SheetView::deletePressed, this, [this] { clearSelection(*bench_); });
+  connect(sheetView_, &SheetView::rangeSelected, this, [this](Block range) { onSelectionChanged(*bench_, range); });
+  connect(sheetView_, &SheetView::nameKeyPressed, this, [this](int label) { onLabelDoubleClick(*bench_, label); });
   connect(sheetView_, &SheetView::focusLost, this, [this] { hideHighlightLines(*bench_); });
   connect(sheetView_, &SheetView::cellClicked, this, [this](int row, int column) {
     OnSheetClicked(*bench_, {row, column});

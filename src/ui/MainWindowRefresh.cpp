@@ -135,7 +135,11 @@ void MainWindow::refresh(unsigned what) {
   }
   if (what & kRefreshCellPosition) cellPosition_->setText(toQt(bench_->cellPositionText()));
   if (what & (kRefreshLines | kRefreshTheme)) showHighlightLines();
-  if (what & kRefreshCurrentCell) {
+  if (what & kRefreshSelection) {
+    // The range a command chose, with the current cell in it; the view does
+    // not report it back.
+    sheetView_->selectRange(bench_->selection, bench_->currentCell);
+  } else if (what & kRefreshCurrentCell) {
     const CellPos cell = bench_->currentCell;
     if (sheetView_->currentCell() != cell) sheetView_->moveCurrentCell(cell.row, cell.column);
   }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "app/CaptionLabel.h"
 #include "sheet/Regions.h"
 #include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
@@ -22,6 +23,16 @@ namespace {
 
 constexpr int kTextMargin = 2;
 constexpr int kFrameWidth = 2;
+// The share of the current-cell colour in the tint of a selected range.
+constexpr int kRangeTintAlpha = 48;
+
+// The four sides of `rect`, `width` pixels thick, inside it.
+void fillFrame(QPainter* painter, const QRect& rect, int width, const QColor& colour) {
+  painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+  painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+  painter->fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+  painter->fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+}
 
 // Where text `height` high starts in `area`, by the vertical part of `align`.
 qreal alignedTop(const QRectF& area, Qt::Alignment align, qreal height) {
@@ -92,8 +103,9 @@ QFont fittingFont(const QFont& font, const QString& text, qreal width) {
 
 namespace {
 
-// Paints every cell itself: the sheet's colours and fonts, no selection fill,
-// light grid lines and the current-cell frame in the theme colour.
+// Paints every cell itself: the sheet's colours and fonts, light grid lines,
+// the current-cell frame in the theme colour and, over the other cells of a
+// selected range, a light tint of that colour (the view frames the range).
 class SheetDelegate : public QStyledItemDelegate {
  public:
   explicit SheetDelegate(SheetView& view) : QStyledItemDelegate(&view), view_(view) {}
@@ -111,6 +123,11 @@ class SheetDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setClipRect(rect);
     painter->fillRect(rect, background);
+    if (!current && view_.inShownRange(index.row(), index.column())) {
+      QColor tint = view_.currentCellColour();
+      tint.setAlpha(kRangeTintAlpha);
+      painter->fillRect(rect, tint);
+    }
 
     // A text in its own background colour (a relationship cell) stays hidden.
     const QColor pen = current && foreground != background ? view_.currentCellColour() : foreground;
@@ -131,13 +148,7 @@ class SheetDelegate : public QStyledItemDelegate {
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
 
-    if (current) {
-      const QColor frame = view_.currentCellColour();
-      painter->fillRect(QRect(rect.left(), rect.top(), rect.width(), kFrameWidth), frame);
-      painter->fillRect(QRect(rect.left(), rect.bottom() - kFrameWidth + 1, rect.width(), kFrameWidth), frame);
-      painter->fillRect(QRect(rect.left(), rect.top(), kFrameWidth, rect.height()), frame);
-      painter->fillRect(QRect(rect.right() - kFrameWidth + 1, rect.top(), kFrameWidth, rect.height()), frame);
-    }
+    if (current) fillFrame(painter, rect, kFrameWidth, view_.currentCellColour());
     painter->restore();
   }
 
@@ -186,7 +197,9 @@ SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), m
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
   setShowGrid(false);  // the delegate draws the lines in gridColour_
-  setSelectionMode(QAbstractItemView::NoSelection);
+  // One rectangle, as in a spreadsheet: Shift with the arrows or a click, or a drag.
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
   setTextElideMode(Qt::ElideNone);
   setWordWrap(false);
@@ -198,6 +211,7 @@ SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), m
   viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
   connect(&model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
   connect(qApp, &QApplication::focusChanged, this, &SheetView::onFocusChanged);
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SheetView::noteSelection);
   setUnits(unitWidth_, rowHeight_);
 }
 
@@ -297,6 +311,107 @@ void SheetView::currentChanged(const QModelIndex& current, const QModelIndex& pr
   } else if (previous.isValid()) {
     emit currentCellChanged(-1, -1);
   }
+  noteSelection();
+}
+
+Block SheetView::rangeOfSelection() const {
+  const Sheet& sheet = model_.sheet();
+  const QItemSelection selection = selectionModel()->selection();
+  Block range{-1, -1, -1, -1};
+  for (const QItemSelectionRange& part : selection) {
+    if (!part.isValid()) continue;
+    const Block block{part.top(), part.left(), part.bottom(), part.right()};
+    range = range.top < 0 ? block
+                          : Block{std::min(range.top, block.top), std::min(range.left, block.left),
+                                  std::max(range.bottom, block.bottom), std::max(range.right, block.right)};
+  }
+  if (range.top < 0) {
+    // Nothing selected (a Ctrl+click took the last cell away): the current cell's block.
+    const CellPos cell = currentCell();
+    return Sheet::valid(cell.row, cell.column) ? sheet.spanAt(cell.row, cell.column) : range;
+  }
+  // A merged block is selected whole: grow until no block sticks out.
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Block& b : sheet.merges()) {
+      const bool meets =
+          b.top <= range.bottom && b.bottom >= range.top && b.left <= range.right && b.right >= range.left;
+      if (!meets) continue;
+      const Block wider{std::min(range.top, b.top), std::min(range.left, b.left), std::max(range.bottom, b.bottom),
+                        std::max(range.right, b.right)};
+      if (wider != range) {
+        range = wider;
+        grown = true;
+      }
+    }
+  }
+  return range;
+}
+
+QRect SheetView::blockRect(const Block& block) const {
+  if (!Sheet::valid(block.top, block.left) || !Sheet::valid(block.bottom, block.right)) return {};
+  const int left = columnViewportPosition(block.left);
+  const int right = columnViewportPosition(block.right) + columnWidth(block.right);
+  const int top = rowViewportPosition(block.top);
+  const int bottom = rowViewportPosition(block.bottom) + rowHeight(block.bottom);
+  return {left, top, right - left, bottom - top};
+}
+
+void SheetView::noteSelection() {
+  // A command's range is shown as the logic chose it.
+  if (showingCommandRange_) return;
+  const Block range = rangeOfSelection();
+  if (range == range_) return;
+  showRange(range);
+  emit rangeSelected(range);
+}
+
+void SheetView::showRange(const Block& range) {
+  const Block before = range_;
+  range_ = range;
+  const bool valid = Sheet::valid(range.top, range.left);
+  const bool showed = showsRange_;
+  showsRange_ = valid && range != model_.sheet().spanAt(range.top, range.left);
+  // The tint and the frame of cells that stay selected change too.
+  if (showed || showsRange_) viewport()->update(blockRect(before).united(blockRect(range)));
+}
+
+void SheetView::selectRange(const Block& range, CellPos current) {
+  showingCommandRange_ = true;
+  if (!Sheet::valid(range.top, range.left) || !Sheet::valid(range.bottom, range.right)) {
+    if (currentCell() != current) moveCurrentCell(current.row, current.column);
+    selectionModel()->clearSelection();
+  } else {
+    if (!range.contains(current.row, current.column)) current = {range.top, range.left};
+    // Through the view, so that Shift with an arrow extends from here.
+    if (currentCell() != current) setCurrentIndex(model_.index(current.row, current.column));
+    selectionModel()->select(
+        QItemSelection(model_.index(range.top, range.left), model_.index(range.bottom, range.right)),
+        QItemSelectionModel::ClearAndSelect);
+  }
+  showingCommandRange_ = false;
+  const bool valid = Sheet::valid(range.top, range.left) && Sheet::valid(range.bottom, range.right);
+  showRange(valid ? range : rangeOfSelection());
+}
+
+int SheetView::nameLabelAt(CellPos cell) const {
+  if (!Sheet::valid(cell.row, cell.column)) return 0;
+  const Block block = model_.sheet().spanAt(cell.row, cell.column);
+  for (int label = kFirstNameLabel; label <= kOwnCompanyLabel; ++label) {
+    if (block.contains(region::kNameRow, region::labelColumn(label))) return label;
+  }
+  for (const region::RatingSet& set : region::kRatingSets) {
+    if (block.contains(set.technicalRow, region::kTextColumn)) return set.label;
+  }
+  return 0;
+}
+
+void SheetView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!showsRange_) return;
+  // The range's frame, over the cells' own lines; the current cell keeps its frame.
+  QPainter painter(viewport());
+  fillFrame(&painter, blockRect(range_), kFrameWidth, currentColour_);
 }
 
 void SheetView::mousePressEvent(QMouseEvent* event) {
@@ -345,11 +460,31 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  if (event->key() == Qt::Key_Delete && state() != EditingState) {
-    // The main window decides what Delete clears; the view only reports it.
-    emit deletePressed();
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (modifiers & Qt::ControlModifier)) {
+    // Ctrl+Tab leaves the grid, as in other item views; plain Tab moves
+    // between cells. The item view's own focusNextPrevChild would step cells.
+    QWidget::focusNextPrevChild(key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
     event->accept();
     return;
+  }
+  if (state() != EditingState) {
+    if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) && modifiers == Qt::NoModifier) {
+      // The main window decides what Delete clears; the view only reports it.
+      emit deletePressed();
+      event->accept();
+      return;
+    }
+    const bool editKey = key == Qt::Key_F2 || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (editKey && modifiers == Qt::NoModifier) {
+      // A name is edited in the name box, as on a double click on its caption.
+      if (const int label = nameLabelAt(currentCell())) {
+        emit nameKeyPressed(label);
+        event->accept();
+        return;
+      }
+    }
   }
   QTableView::keyPressEvent(event);
 }

@@ -54,6 +54,21 @@ class SheetView : public QTableView {
   // Top-left cell of the merged block that holds the current cell.
   CellPos currentAnchor() const;
 
+  // The selected rectangle, merged blocks whole: the current cell's block
+  // when one cell is selected, {-1, -1, -1, -1} when no cell is.
+  Block selectedRange() const { return range_; }
+  // More than one block is selected: the cells are tinted and the range framed.
+  bool showsRange() const { return showsRange_; }
+  // The cell lies in a range of more than one block.
+  bool inShownRange(int row, int column) const { return showsRange_ && range_.contains(row, column); }
+  // Selects `range` as a command chose it, the current cell on `current` when
+  // that lies inside, else on its top-left; reports nothing back. A range
+  // outside the sheet clears the selection.
+  void selectRange(const Block& range, CellPos current);
+  // The caption label (2..24) whose name the cell's block holds: a technical
+  // requirement's or rating set's block in row 1, or a rating set's name cell; else 0.
+  int nameLabelAt(CellPos cell) const;
+
   // Re-reads spans and widths from the sheet.
   void applyLayout();
 
@@ -67,7 +82,12 @@ class SheetView : public QTableView {
   void mouseMoved();
   void rightPressed(QPoint globalPos);
   void rightReleased();
+  // Delete or Backspace outside the in-place editor.
   void deletePressed();
+  // F2 or Enter on a cell that holds the name of caption label `label`.
+  void nameKeyPressed(int label);
+  // The user changed the selected range (selectedRange()).
+  void rangeSelected(vlq::Block range);
   void focusLost();
   void currentCellChanged(int row, int column);
 
@@ -80,6 +100,7 @@ class SheetView : public QTableView {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool holdsFocus(const QWidget* widget) const;
@@ -87,11 +108,23 @@ class SheetView : public QTableView {
   int spanWidth(const Block& span) const;
   // The first shown block from (row, column) on, stepping by `step` columns.
   QModelIndex shownCellFrom(int row, int column, int step) const;
+  // The selection model's rectangle, grown over the merged blocks it cuts.
+  Block rangeOfSelection() const;
+  // Re-reads the range after the selection or the current cell changed and
+  // reports a change, unless a command is showing its own range.
+  void noteSelection();
+  // Keeps `range` as the shown range and repaints what its tint and frame change.
+  void showRange(const Block& range);
+  // The block's area in viewport pixels.
+  QRect blockRect(const Block& block) const;
 
   SheetModel& model_;
   QPointer<QWidget> openEditor_;
   QPersistentModelIndex editedIndex_;
-  bool takingFocus_ = false;  // in focusInEvent, where the table view would choose a cell by itself
+  Block range_{-1, -1, -1, -1};
+  bool showsRange_ = false;
+  bool showingCommandRange_ = false;  // in selectRange: the logic already knows the range
+  bool takingFocus_ = false;          // in focusInEvent, where the table view would choose a cell by itself
   int unitWidth_ = 18;
   int rowHeight_ = 20;
   QColor currentColour_{0x80, 0x80, 0x80};
