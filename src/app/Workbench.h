@@ -120,6 +120,8 @@ class Workbench {
   RobustnessView robustness;
   // The mark whose pair a right press showed last, or 0.
   int shownMark = 0;
+  // The roof mark that has the keyboard, or had it last (F6 goes back to it); 0 before any.
+  int keyboardMark = 0;
   // Full path of the open document's file; empty while untitled.
   std::string currentPath;
   // The file whose failed autosave has been reported, until a save succeeds.

@@ -4,6 +4,8 @@
 #include "app/Workbench.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "roof/Overview.h"
+#include "sheet/Regions.h"
 
 namespace vlq {
 
@@ -42,20 +44,49 @@ void onPenClicked(Workbench& bench, int box, bool checked) {
   bench.refresh(kRefreshRoof);
 }
 
+namespace {
+
+CorrelationState penState(int pen) {
+  if (pen == static_cast<int>(Pen::Positive)) return CorrelationState::Positive;
+  if (pen == static_cast<int>(Pen::Negative)) return CorrelationState::Negative;
+  return CorrelationState::None;
+}
+
+// What a pen or Space does to a mark: the document is modified even when the
+// mark already had the state, but only a real change is an undo step.
+void setMark(Workbench& bench, int mark, CorrelationState state) {
+  Workbench::RefreshBatch refresh(bench);
+  MarkModified(bench);
+  const Roof before = bench.roof;
+  bench.roof.SetState(mark, state);
+  recordRoofChange(bench, before);
+  bench.refresh(kRefreshRoof);
+  CloseAllCorrelationsIfOpen(bench);
+}
+
+}  // namespace
+
+void recordRoofChange(Workbench& bench, const Roof& before) {
+  UndoRecord record;
+  record.kind = UndoKind::Command;
+  for (int m = 1; m <= kMarkCount; ++m) {
+    if (before.GetState(m) != bench.roof.GetState(m)) record.marks.push_back({m, before.GetState(m)});
+  }
+  if (record.marks.empty()) return;
+  bench.history.push(std::move(record));
+  bench.refresh(kRefreshMenus);
+  SyncUndoRedoButtons(bench);
+}
+
 void onMarkLeftPress(Workbench& bench, int mark) {
+  Workbench::RefreshBatch refresh(bench);
   hideHighlightLines(bench);
   const int pen = bench.roof.checkedPen();
   if (pen == 0) {
     bench.message(TextId::SelectPenFirst, MessageIcon::Stop);
     return;
   }
-  MarkModified(bench);
-  const CorrelationState state = pen == static_cast<int>(Pen::Positive)   ? CorrelationState::Positive
-                                 : pen == static_cast<int>(Pen::Negative) ? CorrelationState::Negative
-                                                                          : CorrelationState::None;
-  bench.roof.SetState(mark, state);
-  bench.refresh(kRefreshRoof);
-  CloseAllCorrelationsIfOpen(bench);
+  setMark(bench, mark, penState(pen));
 }
 
 void onMarkMouseMove(Workbench& bench, int mark) {
@@ -107,6 +138,75 @@ std::string markDescription(const Workbench& bench, int mark) {
                                                    stateName(bench, bench.roof.GetState(mark))});
 }
 
-void focusRoof(Workbench&) {}
+namespace {
+
+bool isPair(int i, int j) { return i >= 1 && i < j && j <= region::kTechnicalCount; }
+
+}  // namespace
+
+int neighbourMark(int mark, RoofStep step) {
+  if (mark < 1 || mark > kMarkCount) return mark;
+  const auto [i, j] = markPair(mark);
+  struct Pair {
+    int i, j;
+  };
+  // Candidates nearest first: the mark straight that way, then the two
+  // diagonals where the straight one is off the roof.
+  Pair tries[3];
+  switch (step) {
+    case RoofStep::Left:
+      tries[0] = tries[1] = tries[2] = {i - 1, j - 1};
+      break;
+    case RoofStep::Right:
+      tries[0] = tries[1] = tries[2] = {i + 1, j + 1};
+      break;
+    case RoofStep::Up:
+      tries[0] = {i - 1, j + 1};
+      tries[1] = {i, j + 1};
+      tries[2] = {i - 1, j};
+      break;
+    case RoofStep::Down:
+      tries[0] = {i + 1, j - 1};
+      tries[1] = {i, j - 1};
+      tries[2] = {i + 1, j};
+      break;
+  }
+  for (const Pair& p : tries)
+    if (isPair(p.i, p.j)) return MarkIndex(p.i, p.j);
+  return mark;
+}
+
+void focusRoof(Workbench& bench) {
+  if (bench.keyboardMark < 1 || bench.keyboardMark > kMarkCount) bench.keyboardMark = 1;
+  bench.refresh(kRefreshRoofFocus);
+}
+
+void onMarkFocused(Workbench& bench, int mark) { bench.keyboardMark = mark; }
+
+void onMarkArrow(Workbench& bench, int mark, RoofStep step) {
+  const int next = neighbourMark(mark, step);
+  bench.keyboardMark = next;
+  if (next != mark) bench.refresh(kRefreshRoofFocus);
+}
+
+void onMarkActivated(Workbench& bench, int mark) {
+  if (bench.roof.checkedPen() != 0) {
+    onMarkLeftPress(bench, mark);
+    return;
+  }
+  Workbench::RefreshBatch refresh(bench);
+  hideHighlightLines(bench);
+  switch (bench.roof.GetState(mark)) {
+    case CorrelationState::None:
+      setMark(bench, mark, CorrelationState::Positive);
+      break;
+    case CorrelationState::Positive:
+      setMark(bench, mark, CorrelationState::Negative);
+      break;
+    case CorrelationState::Negative:
+      setMark(bench, mark, CorrelationState::None);
+      break;
+  }
+}
 
 }  // namespace vlq

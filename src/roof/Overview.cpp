@@ -2,16 +2,15 @@
 
 #include "app/Workbench.h"
 #include "editing/CaptionEdits.h"
+#include "roof/Correlations.h"
 
 namespace vlq {
 
-void ShowAllCorrelations(Workbench& bench) {
-  CorrelationOverview& o = bench.overview;
-  o.open = true;
+CorrelationOverview correlationOverview(const Workbench& bench) {
+  CorrelationOverview o;
+  o.open = bench.overview.open;
   o.title = bench.tr(TextId::OverviewTitle);
   o.note = bench.tr(TextId::OverviewNote);
-  o.positiveList.clear();
-  o.negativeList.clear();
   int positive = 0;
   int negative = 0;
   // Table order: neighbours first, left to right, then pairs further apart.
@@ -30,6 +29,11 @@ void ShowAllCorrelations(Workbench& bench) {
   };
   o.positiveHeading = heading(TextId::OverviewPositive, positive);
   o.negativeHeading = heading(TextId::OverviewNegative, negative);
+  return o;
+}
+
+void ShowAllCorrelations(Workbench& bench) {
+  bench.overview.open = true;
   bench.refresh(kRefreshRoof);
 }
 
@@ -40,10 +44,13 @@ void CloseAllCorrelationsIfOpen(Workbench& bench) {
 }
 
 void ClearCorrelations(Workbench& bench) {
+  Workbench::RefreshBatch refresh(bench);
   hideHighlightLines(bench);
   if (bench.message(TextId::ClearCorrelationsQuestion, MessageIcon::Warning, MessageButtons::YesNo) != Answer::Yes)
     return;
+  const Roof before = bench.roof;
   bench.roof.clearAll();
+  recordRoofChange(bench, before);
   // Only the marker: the Save button keeps its state here.
   if (!bench.isModified()) bench.setTitle(bench.title() + "*");
   bench.refresh(kRefreshRoof);

@@ -201,6 +201,7 @@ void MainWindow::connectSignals() {
     connect(&mark, &CorrelationMarkWidget::mouseMoved, this, [this](int n) { onMarkMouseMove(*bench_, n); });
   }
   connect(roofCanvas_, &RoofCanvas::rightReleased, this, [this] { ClearPairHighlight(*bench_); });
+  connectRoofKeys();
   connect(toolbar_, &ToolbarStrip::clicked, this, [this](int button) {
     static constexpr Command kCommands[] = {Command::New,  Command::New,  Command::Open,
                                             Command::Save, Command::Redo, Command::Undo};

@@ -107,6 +107,9 @@ class MainWindow : public QMainWindow {
   void showHighlightLines();
   void showRoof();
   void describeMarks(bool force);
+  // The keyboard onto the workbench's keyboard mark.
+  void focusRoofMark();
+  void connectRoofKeys();
   void showMemoWindow();
   void showRobustness();
   void onAutosaveTimeout();

@@ -124,6 +124,7 @@ void MainWindow::refresh(unsigned what) {
   if (what & (kRefreshRoof | kRefreshLabels | kRefreshLanguage))
     describeMarks(what & (kRefreshRoof | kRefreshLanguage));
   if (what & kRefreshLabels) showLabels();
+  if (what & kRefreshRoofFocus) focusRoofMark();
   if (what & kRefreshCharts) showCharts();
   if (what & kRefreshMemo) showMemoWindow();
   if (what & kRefreshRobustness) showRobustness();

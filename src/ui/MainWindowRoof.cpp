@@ -1,11 +1,12 @@
-// The roof area of the main window: pens, marks, their screen-reader names
-// and the All correlations window.
+// The roof area of the main window: pens, marks, their screen-reader names,
+// the mark that has the keyboard and the All correlations window.
 
 #include <QCheckBox>
 #include <array>
 #include <string>
 
 #include "roof/Correlations.h"
+#include "roof/Overview.h"
 #include "sheet/Regions.h"
 #include "ui/CorrelationsWindow.h"
 #include "ui/FollowedWindow.h"
@@ -13,6 +14,7 @@
 #include "ui/PenPanel.h"
 #include "ui/QtConvert.h"
 #include "ui/RoofCanvas.h"
+#include "ui/SheetView.h"
 
 namespace vlq::ui {
 
@@ -22,7 +24,7 @@ void MainWindow::showRoof() {
   pens_->showPens(b);
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setState(b.roof.GetState(m));
   if (CorrelationsWindow* window = followOpenFlag(this, correlations_, bench_->overview.open)) {
-    window->fill(b.overview, face);
+    window->fill(correlationOverview(b), face);
     window->show();
     window->raise();
   }
@@ -35,6 +37,18 @@ void MainWindow::describeMarks(bool force) {
   if (!force && names == describedNames_) return;
   describedNames_ = names;
   for (int m = 1; m <= kMarkCount; ++m) roofCanvas_->mark(m).setAccessibleName(toQt(markDescription(*bench_, m)));
+}
+
+void MainWindow::focusRoofMark() {
+  const int m = bench_->keyboardMark;
+  if (m >= 1 && m <= kMarkCount) roofCanvas_->mark(m).setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::connectRoofKeys() {
+  connect(roofCanvas_, &RoofCanvas::markFocused, this, [this](int m) { onMarkFocused(*bench_, m); });
+  connect(roofCanvas_, &RoofCanvas::markStepped, this, [this](int m, RoofStep step) { onMarkArrow(*bench_, m, step); });
+  connect(roofCanvas_, &RoofCanvas::markActivated, this, [this](int m) { onMarkActivated(*bench_, m); });
+  connect(roofCanvas_, &RoofCanvas::leaveRequested, this, [this] { sheetView_->setFocus(Qt::OtherFocusReason); });
 }
 
 }  // namespace vlq::ui

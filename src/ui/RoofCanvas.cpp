@@ -1,5 +1,7 @@
 #include "ui/RoofCanvas.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,6 +23,7 @@ CorrelationMarkWidget::CorrelationMarkWidget(int mark, QWidget* parent) : QWidge
   setCursor(Qt::CrossCursor);
   setMouseTracking(true);
   setAttribute(Qt::WA_NoSystemBackground);
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void CorrelationMarkWidget::setState(CorrelationState state) {
@@ -51,6 +54,16 @@ void CorrelationMarkWidget::mouseMoveEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void CorrelationMarkWidget::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (auto* canvas = qobject_cast<RoofCanvas*>(parentWidget())) canvas->markFocusChanged(mark_, true);
+}
+
+void CorrelationMarkWidget::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  if (auto* canvas = qobject_cast<RoofCanvas*>(parentWidget())) canvas->markFocusChanged(mark_, false);
+}
+
 RoofCanvas::RoofCanvas(int unitWidth, QWidget* parent) : QWidget(parent), geometry_(unitWidth) {
   setCursor(Qt::ForbiddenCursor);
   for (int m = 1; m <= kMarkCount; ++m) {
@@ -61,6 +74,11 @@ RoofCanvas::RoofCanvas(int unitWidth, QWidget* parent) : QWidget(parent), geomet
   }
 }
 
+void RoofCanvas::markFocusChanged(int mark, bool focused) {
+  update(focusFrame(marks_[mark]->geometry()));
+  if (focused) emit markFocused(mark);
+}
+
 void RoofCanvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
@@ -68,6 +86,49 @@ void RoofCanvas::paintEvent(QPaintEvent*) {
     const LineSegment line = geometry_.guideLine(n);
     painter.drawLine(line.x1, line.y1, line.x2, line.y2);
   }
+  // Black around white around the mark: one of the two stands out on any
+  // theme's background, and the mark's own colour is left as it is.
+  const auto* focused = qobject_cast<const CorrelationMarkWidget*>(QApplication::focusWidget());
+  if (!focused || focused->parentWidget() != this) return;
+  const QRect frame = focusFrame(focused->geometry());
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(frame.adjusted(0, 0, -1, -1));
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(frame.adjusted(1, 1, -2, -2));
+}
+
+void RoofCanvas::keyPressEvent(QKeyEvent* event) {
+  // A mark leaves its keys to the canvas.
+  const auto* focused = qobject_cast<const CorrelationMarkWidget*>(QApplication::focusWidget());
+  if (!focused || focused->parentWidget() != this || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const int mark = focused->mark();
+  switch (event->key()) {
+    case Qt::Key_Left:
+      emit markStepped(mark, RoofStep::Left);
+      break;
+    case Qt::Key_Right:
+      emit markStepped(mark, RoofStep::Right);
+      break;
+    case Qt::Key_Up:
+      emit markStepped(mark, RoofStep::Up);
+      break;
+    case Qt::Key_Down:
+      emit markStepped(mark, RoofStep::Down);
+      break;
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) emit markActivated(mark);
+      break;
+    case Qt::Key_Escape:
+      emit leaveRequested();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  event->accept();
 }
 
 void RoofCanvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 
 #include "app/Language.h"
 #include "editing/EditCycle.h"
+#include "fakes/Editor.h"
 #include "fakes/TestBench.h"
 #include "roof/Correlations.h"
 #include "roof/Overview.h"
@@ -12,6 +13,7 @@
 namespace vlq {
 namespace {
 
+using test::Editor;
 using test::TestBench;
 
 TEST(RoofIndex, PairsAndNumbers) {
@@ -95,7 +97,8 @@ TEST(Pens, AtMostOneIsCheckedAndNoPenRefusesThePress) {
   onPenClicked(r.bench, 2, true);
   onMarkLeftPress(r.bench, 7);
   EXPECT_EQ(r.bench.roof.GetState(7), CorrelationState::Negative);
-  EXPECT_TRUE(r.bench.history.undoStack().empty());  // not an undoable edit
+  // Each change is an undo step; the clear pen on a mark that had none is not.
+  EXPECT_EQ(r.bench.history.undoStack().size(), 2u);
 }
 
 TEST(Pairs, RightPressHighlightsBothLabelsAndTellsThePair) {
@@ -169,7 +172,7 @@ TEST(Overview, ListsInTableOrderWithCounts) {
   r.bench.roof.SetState(MarkIndex(1, 3), CorrelationState::Positive);
   r.bench.roof.SetState(MarkIndex(19, 20), CorrelationState::Positive);
   ShowAllCorrelations(r.bench);
-  const CorrelationOverview& o = r.bench.overview;
+  CorrelationOverview o = correlationOverview(r.bench);
   EXPECT_TRUE(o.open);
   EXPECT_EQ(o.title, "All correlations");
   EXPECT_EQ(o.positiveList, "1) T1 * T2\n2)  * \n3) T1 * T3\n");  // (19, 20) before (1, 3)
@@ -180,16 +183,17 @@ TEST(Overview, ListsInTableOrderWithCounts) {
 
   onPenClicked(r.bench, 1, true);
   onMarkLeftPress(r.bench, 100);  // a changed roof closes the window
-  EXPECT_FALSE(o.open);
+  EXPECT_FALSE(r.bench.overview.open);
 
   r.bench.roof.clearAll();
   switchLanguage(r.bench, Language::Chinese);
   ShowAllCorrelations(r.bench);
+  o = correlationOverview(r.bench);
   EXPECT_EQ(o.positiveHeading, "正相关（0）");
   EXPECT_EQ(o.negativeHeading, "负相关（0）");
   EXPECT_EQ(o.positiveList, "");
   switchLanguage(r.bench, Language::English);  // a language switch closes it
-  EXPECT_FALSE(o.open);
+  EXPECT_FALSE(r.bench.overview.open);
 }
 
 TEST(Overview, ClearCorrelationsAsksFirst) {
@@ -215,6 +219,141 @@ TEST(Overview, ClearCorrelationsAsksFirst) {
   r.shell.answers.push_back(Answer::Yes);
   ClearCorrelations(r.bench);  // an empty roof: still one "*"
   EXPECT_EQ(r.bench.title(), "Velquor (VLQ  v3.3) - Untitled.vlq*");
+}
+
+// The roof's changes and the cells' share one history, undone in the order
+// they were made, whatever undoes them (menu, toolbar or Ctrl+Z all run undoCommand).
+TEST(RoofUndo, InterleavesWithCellEdits) {
+  Editor e;
+  const int mark = MarkIndex(2, 5);
+  e.edit(7, 18, "2");
+  onPenClicked(e.bench, 1, true);
+  onMarkLeftPress(e.bench, mark);
+  e.edit(7, 21, "9");
+  EXPECT_EQ(e.bench.history.undoStack().size(), 3u);
+  EXPECT_TRUE(e.bench.toolbarEnabled[kUndoButton]);
+  // The All correlations window, opened now, follows the undo.
+  ShowAllCorrelations(e.bench);
+  EXPECT_EQ(correlationOverview(e.bench).positiveHeading, "Positive correlation (1)");
+
+  const struct {
+    const char* importance;
+    CorrelationState state;
+    const char* relationship;
+  } steps[] = {
+      {"2", CorrelationState::Positive, "9"},  // as made
+      {"2", CorrelationState::Positive, ""},   // the last cell undone
+      {"2", CorrelationState::None, ""},       // then the mark
+      {"", CorrelationState::None, ""},        // then the first cell
+  };
+  const auto expectStep = [&](int n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(e.sheet.text(7, 18), steps[n].importance);
+    EXPECT_EQ(e.bench.roof.GetState(mark), steps[n].state);
+    EXPECT_EQ(e.sheet.text(7, 21), steps[n].relationship);
+  };
+  for (int n = 1; n <= 3; ++n) {
+    const std::size_t refreshes = e.shell.refreshCalls.size();
+    undoCommand(e.bench);
+    expectStep(n);
+    if (n == 2) {
+      EXPECT_NE(e.shell.refreshCalls.back() & kRefreshRoof, 0u);  // the roof is drawn again
+      EXPECT_EQ(e.shell.refreshCalls.size(), refreshes + 1);
+      EXPECT_TRUE(e.bench.overview.open);
+      EXPECT_EQ(correlationOverview(e.bench).positiveHeading, "Positive correlation (0)");
+    }
+  }
+  EXPECT_FALSE(e.bench.history.canUndo());
+  for (int n = 2; n >= 0; --n) {
+    redoCommand(e.bench);
+    expectStep(n);
+  }
+  EXPECT_FALSE(e.bench.history.canRedo());
+}
+
+TEST(RoofUndo, ClearCorrelationsIsOneStepAndNoneWhenNothingChanged) {
+  Editor e;
+  e.bench.roof.SetState(3, CorrelationState::Positive);
+  e.bench.roof.SetState(190, CorrelationState::Negative);
+  e.shell.answers = {Answer::Yes, Answer::Yes};
+  ClearCorrelations(e.bench);
+  ASSERT_EQ(e.bench.history.undoStack().size(), 1u);
+  EXPECT_EQ(e.bench.history.undoStack()[0].kind, UndoKind::Command);
+  EXPECT_EQ(e.bench.history.undoStack()[0].marks.size(), 2u);
+  EXPECT_TRUE(e.bench.toolbarEnabled[kUndoButton]);
+  ClearCorrelations(e.bench);  // an empty roof: nothing to undo
+  EXPECT_EQ(e.bench.history.undoStack().size(), 1u);
+
+  undoCommand(e.bench);
+  EXPECT_EQ(e.bench.roof.GetState(3), CorrelationState::Positive);
+  EXPECT_EQ(e.bench.roof.GetState(190), CorrelationState::Negative);
+  redoCommand(e.bench);
+  EXPECT_EQ(e.bench.roof.GetState(3), CorrelationState::None);
+  EXPECT_EQ(e.bench.roof.GetState(190), CorrelationState::None);
+}
+
+// Space: the checked pen, else none -> positive -> negative -> none; each an undo step.
+TEST(RoofKeys, SpaceAppliesThePenOrCyclesTheState) {
+  Editor e;
+  const int mark = MarkIndex(4, 9);
+  const CorrelationState cycle[] = {CorrelationState::Positive, CorrelationState::Negative, CorrelationState::None,
+                                    CorrelationState::Positive};
+  for (CorrelationState expected : cycle) {
+    onMarkActivated(e.bench, mark);
+    EXPECT_EQ(e.bench.roof.GetState(mark), expected);
+  }
+  EXPECT_TRUE(e.shell.messages.empty());  // no "select a pen first" without a pen
+  EXPECT_EQ(e.bench.history.undoStack().size(), 4u);
+  EXPECT_TRUE(e.bench.isModified());
+  onPenClicked(e.bench, 2, true);
+  onMarkActivated(e.bench, mark);
+  onMarkActivated(e.bench, mark);  // the pen again: no change, no step
+  EXPECT_EQ(e.bench.roof.GetState(mark), CorrelationState::Negative);
+  EXPECT_EQ(e.bench.history.undoStack().size(), 5u);
+  undoCommand(e.bench);
+  EXPECT_EQ(e.bench.roof.GetState(mark), CorrelationState::Positive);
+}
+
+TEST(RoofKeys, ArrowsFollowTheLattice) {
+  const struct {
+    std::pair<int, int> from;
+    RoofStep step;
+    std::pair<int, int> to;
+  } cases[] = {
+      {{5, 6}, RoofStep::Left, {4, 5}}, {{5, 6}, RoofStep::Right, {6, 7}},
+      {{5, 6}, RoofStep::Up, {4, 7}},   {{4, 7}, RoofStep::Down, {5, 6}},
+      {{1, 2}, RoofStep::Left, {1, 2}}, {{19, 20}, RoofStep::Right, {19, 20}},  // ends of the bottom row
+      {{5, 6}, RoofStep::Down, {5, 6}}, {{1, 20}, RoofStep::Up, {1, 20}},       // bottom, apex
+      {{1, 2}, RoofStep::Up, {1, 3}},   {{19, 20}, RoofStep::Up, {18, 20}},     // up the slopes
+      {{1, 19}, RoofStep::Up, {1, 20}}, {{2, 20}, RoofStep::Up, {1, 20}},
+      {{3, 5}, RoofStep::Down, {3, 4}}, {{1, 20}, RoofStep::Down, {2, 19}},
+      {{1, 9}, RoofStep::Left, {1, 9}}, {{12, 20}, RoofStep::Right, {12, 20}},  // the slopes are edges too
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(neighbourMark(MarkIndex(c.from.first, c.from.second), c.step), MarkIndex(c.to.first, c.to.second))
+        << c.from.first << "," << c.from.second << " step " << static_cast<int>(c.step);
+  }
+  // Left undoes Right wherever Right moved.
+  for (int m = 1; m <= kMarkCount; ++m) {
+    const int right = neighbourMark(m, RoofStep::Right);
+    if (right != m) EXPECT_EQ(neighbourMark(right, RoofStep::Left), m);
+  }
+}
+
+TEST(RoofKeys, F6GoesBackToTheLastMark) {
+  RoofBench r;
+  focusRoof(r.bench);
+  EXPECT_EQ(r.bench.keyboardMark, 1);
+  EXPECT_EQ(r.shell.refreshCalls.back(), kRefreshRoofFocus);
+  onMarkArrow(r.bench, 1, RoofStep::Right);
+  EXPECT_EQ(r.bench.keyboardMark, 2);
+  onMarkFocused(r.bench, 150);  // a click on a mark
+  focusRoof(r.bench);
+  EXPECT_EQ(r.bench.keyboardMark, 150);
+  const std::size_t refreshes = r.shell.refreshCalls.size();
+  onMarkArrow(r.bench, MarkIndex(1, 2), RoofStep::Left);  // at the edge: stays, nothing to show
+  EXPECT_EQ(r.bench.keyboardMark, MarkIndex(1, 2));
+  EXPECT_EQ(r.shell.refreshCalls.size(), refreshes);
 }
 
 }  // namespace
