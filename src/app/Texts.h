@@ -253,6 +253,8 @@ enum class TextId {
   CellSalesPoint,
   CellSeparator,
   CellRuleSeparator,
+  PasteFixedCell,
+  PasteOutsideSheet,
   MenuLanguage,
   MenuChinese,
   MenuEnglish,

@@ -65,13 +65,17 @@ std::string Workbench::untitledTitle(Language language) {
 }
 
 Answer Workbench::message(TextId text, MessageIcon icon, MessageButtons buttons) {
+  return message(tr(text), icon, buttons);
+}
+
+Answer Workbench::message(const std::string& text, MessageIcon icon, MessageButtons buttons) {
   const TextId title = icon == MessageIcon::Warning ? TextId::TitleWarning : TextId::TitleMessage;
   // Whatever a command changed so far (cells, labels, roof) is what the user
   // sees while reading the box.
   sheet.flush();
   flushRefresh();
   const std::uint32_t shownAt = clock_.tick();
-  const Answer answer = shell_.showMessage(tr(title), tr(text), icon, buttons);
+  const Answer answer = shell_.showMessage(tr(title), text, icon, buttons);
   operationStartTick += clock_.tick() - shownAt;
   return answer;
 }

@@ -175,6 +175,8 @@ class Workbench {
   // language. The screen is brought up to date first, and the time the box
   // waits for the user is left out of the running operation's timing.
   Answer message(TextId text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
+  // The same with a text made for the occasion (a cell's captions and its rule).
+  Answer message(const std::string& text, MessageIcon icon, MessageButtons buttons = MessageButtons::Ok);
 
   // The one writer of a name: caption label `label` (2..24), its copy in sheet
   // row 1 and, for a rating set (22..24), the set's name cell (24..26, 0), all

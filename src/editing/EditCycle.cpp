@@ -6,6 +6,7 @@
 #include "analysis/Marking.h"
 #include "app/Recalculation.h"
 #include "app/Workbench.h"
+#include "editing/RangeCommands.h"
 #include "sheet/InputRules.h"
 #include "sheet/Regions.h"
 
@@ -26,17 +27,18 @@ void onEditingStarted(Workbench& bench, CellPos cell) {
 
 namespace {
 
-// One undo step when the snapshot's cell no longer holds its old text.
-void RecordCellChange(Workbench& bench) {
+// One undo step when the snapshot's cell no longer holds its old text; false when it does.
+bool RecordCellChange(Workbench& bench) {
   const CellPos cell = bench.edit.snapshotCell;
-  if (!Sheet::valid(cell.row, cell.column)) return;
-  if (bench.sheet.text(cell.row, cell.column) == bench.edit.cellSnapshot) return;
+  if (!Sheet::valid(cell.row, cell.column)) return false;
+  if (bench.sheet.text(cell.row, cell.column) == bench.edit.cellSnapshot) return false;
   UndoRecord record;
   record.startRow = cell.row;
   record.startColumn = cell.column;
   record.data = bench.edit.cellSnapshot;
   bench.history.push(std::move(record));
   bench.refresh(kRefreshMenus);
+  return true;
 }
 
 }  // namespace
@@ -74,23 +76,25 @@ void FinishCellEdit(Workbench& bench) {
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
   bench.startOperation();
-  RecordCellChange(bench);
   // A name typed into a rating set's name cell reaches its label and row 1
   // in the same step, so an undo or a later name copy cannot bring back the old one.
   spreadName(bench, bench.edit.snapshotCell);
-  SyncUndoRedoButtons(bench);
   bench.shell().setBusy(true);
   // The marks were drawn from the weights this pass replaces, so they go
   // first: a box of the pass (a refused value) stands over a sheet without them.
   ResetAnalysisMarks(bench);
-  Recalculate(bench);
-  MarkModified(bench);
+  const bool accepted = Recalculate(bench);
+  // The record is taken after the pass: a refused value is back to its old
+  // text by now, and leaves neither an undo step nor an unsaved document.
+  const bool recorded = RecordCellChange(bench);
+  SyncUndoRedoButtons(bench);
+  if (accepted || recorded) MarkModified(bench);
   bench.ShowTimingMessage(Operation::Calculation);
   bench.shell().setBusy(false);
 }
 
 void OnSheetClicked(Workbench& bench, CellPos cell) {
-  bench.setCellPositionText(std::to_string(cell.row) + "/" + std::to_string(cell.column));
+  bench.setCellPositionText(positionText(bench.sheet, bench.selection, cell));
   bench.nameSyncFromLabels =
       !(cell.column == kTextColumn && cell.row >= kFirstTechRatingRow && cell.row < kFirstTechRatingRow + 3);
   bench.lines.placeForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
@@ -130,9 +134,18 @@ void onDeleteKey(Workbench& bench) {
 }
 
 void onCurrentCellChanged(Workbench& bench, CellPos cell) {
+  Workbench::RefreshBatch refresh(bench);
+  // A move the logic made itself (MoveCurrentCell) has placed its own lines.
+  const bool moved = cell != bench.currentCell;
   bench.currentCell = cell;
   // The corner caption is editable only until the cursor leaves it.
   bench.sheet.setReadOnly({1, 0, 1, 0}, true);
+  if (!moved || !Sheet::valid(cell.row, cell.column)) return;
+  // Arrows, Tab and Enter move the cursor as a click does: the position box
+  // and the highlight lines follow it; the click's hint does not.
+  showCellPosition(bench);
+  bench.lines.placeForCell(cell.row, cell.column, bench.menus.markRow, bench.menus.markColumn);
+  bench.refresh(kRefreshLines);
 }
 
 void forgetCurrentCell(Workbench& bench) {

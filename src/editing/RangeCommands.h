@@ -2,6 +2,13 @@
 // The grid as a spreadsheet: a selected range, Delete on it, Select all, and
 // copy, cut and paste through the system clipboard as tab-separated text.
 // Each command that changes cells is one undo step with one recalculation.
+//
+// The columns are the user's: "right" of a cell is the next block the grid
+// shows (a merged block counts once, a column of no width is passed over), and
+// "down" is the row after the block. Copy and paste walk the same way, so a
+// copied range pasted back lands where it came from.
+
+#include <string>
 
 #include "sheet/Sheet.h"
 
@@ -21,5 +28,13 @@ void clearSelection(Workbench& bench);
 void copySelection(Workbench& bench);
 void cutSelection(Workbench& bench);
 void pasteClipboard(Workbench& bench);
+
+// The position box's text: "row/column" of `current`, or "top/left:bottom/right"
+// while the selection is a range that holds it.
+std::string positionText(const Sheet& sheet, Block selection, CellPos current);
+// Shows positionText for the current cell in the position box.
+void showCellPosition(Workbench& bench);
+// More than one block the user sees lies in `range`.
+bool isRange(const Sheet& sheet, Block range);
 
 }  // namespace vlq

@@ -80,6 +80,38 @@ std::optional<RuleFailure> checkInputRegions(Sheet& sheet) {
   return std::nullopt;
 }
 
+std::optional<Rule> ruleOfCell(CellPos cell) {
+  const int r = cell.row, c = cell.column;
+  if (isCustomerRow(r)) {
+    if (isTechColumn(c)) return Rule::Relationship;
+    if (c == kImportanceColumn) return Rule::Importance;
+    if (c == kSalesPointColumn) return Rule::SalesPoint;
+    for (int k = 1; k <= 4; ++k)
+      if (c == ratingColumn(k)) return Rule::Rating;
+    return std::nullopt;
+  }
+  if (!isTechColumn(c)) return std::nullopt;
+  if (r == kDirectionRow) return Rule::Direction;
+  if (r >= kFirstTechRatingRow && r <= kDesignTargetRow) return Rule::Rating;
+  return std::nullopt;
+}
+
+bool passesRule(Rule rule, const std::string& text) {
+  switch (rule) {
+    case Rule::Relationship:
+      return text.empty() || relationshipFill(text).has_value();
+    case Rule::Importance:
+      return isImportance(text);
+    case Rule::SalesPoint:
+      return isSalesPoint(text);
+    case Rule::Rating:
+      return isRating(text);
+    case Rule::Direction:
+      return isDirection(text);
+  }
+  return false;
+}
+
 void colourRelationshipCell(Sheet& sheet, CellPos cell) {
   if (isCustomerRow(cell.row) && isTechColumn(cell.column)) paintRelationship(sheet, cell.row, cell.column);
 }
@@ -111,6 +143,12 @@ std::string cellCaption(CellPos cell, Language language) {
       column = tr(TextId::CellSalesPoint);
     else if (c == ratingColumn(4))
       column = tr(TextId::LabelCustomerTargets);
+    else if (c == kRatioColumn)
+      column = tr(TextId::LabelImprovementRatio);
+    else if (c == kAbsoluteColumn)
+      column = tr(TextId::CapAbsoluteWeights);
+    else if (c == kRelativeColumn)
+      column = tr(TextId::CapRelativeWeights);
     else if (isTechColumn(c))
       column = tr(TextId::CellTechnicalColumn) + technical();
     for (int k = 1; k <= 3; ++k)
@@ -122,6 +160,10 @@ std::string cellCaption(CellPos cell, Language language) {
     row = tr(TextId::CapDirection);
   else if (r == kDesignTargetRow)
     row = tr(TextId::CapDesignTargets);
+  else if (r == kTechAbsoluteRow)
+    row = tr(TextId::CapAbsoluteWeights);
+  else if (r == kTechRelativeRow)
+    row = tr(TextId::CapRelativeWeights);
   else if (r >= kFirstTechRatingRow && r < kDesignTargetRow)
     row = tr(parties[r - kFirstTechRatingRow]);
   return row + separator + tr(TextId::CellTechnicalRequirement) + technical();

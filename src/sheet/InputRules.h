@@ -29,10 +29,15 @@ void colourRelationshipCell(Sheet& sheet, CellPos cell);
 // The same check on a copy, so that the sheet and its screen stay as they are.
 std::optional<RuleFailure> findBrokenRule(const Sheet& sheet);
 
+// The rule a value typed into `cell` must pass, when its region has one.
+std::optional<Rule> ruleOfCell(CellPos cell);
+// Whether `text` passes `rule`, as checkInputRegions judges it.
+bool passesRule(Rule rule, const std::string& text);
+
 // The message that explains `rule`.
 TextId ruleMessage(Rule rule);
-// An input cell named by its column and row captions, as "Sales point,
-// customer requirement 5".
+// An input cell, or a computed weight or ratio, named by its column and row
+// captions, as "Sales point, customer requirement 5".
 std::string cellCaption(CellPos cell, Language language);
 // The cell's caption and the message of the rule it breaks, on two lines.
 std::string ruleFailureText(const RuleFailure& failure, Language language);

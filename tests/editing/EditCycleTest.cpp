@@ -123,13 +123,14 @@ TEST(EditCycle, AnEditClearsTheAnalysisMarks) {
   EXPECT_EQ(e.sheet.cell(7, 0).look.foreground, colour::kBlack);
 }
 
-TEST(EditCycle, ARejectedValueIsRestoredAfterItsRecord) {
+TEST(EditCycle, ARejectedValueIsRestoredAndLeavesNoRecord) {
   Editor e;
   e.edit(7, 21, "9");
   e.edit(7, 21, "2");
   EXPECT_EQ(e.sheet.text(7, 21), "9");
   ASSERT_EQ(e.shell.messages.size(), 1u);
-  EXPECT_EQ(e.bench.history.undoStack().back().data, "9");
+  ASSERT_EQ(e.bench.history.undoStack().size(), 1u);  // the accepted "9" only
+  EXPECT_EQ(e.bench.history.undoStack().back().data, "");
 }
 
 TEST(EditCycle, TheTimingLeavesOutTheTimeARuleMessageStaysOpen) {
