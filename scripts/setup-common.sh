@@ -9,7 +9,7 @@ VELQUOR_PACKAGES=(
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
-  xvfb xauth openbox fonts-noto-cjk fonts-liberation2 python3-fonttools imagemagick librsvg2-bin
+  xvfb xauth openbox xclip fonts-noto-cjk fonts-liberation2 python3-fonttools imagemagick librsvg2-bin
   poppler-utils desktop-file-utils appstream dpkg-dev file
   python3 python3-aiosmtpd openssl
 )
