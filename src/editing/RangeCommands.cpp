@@ -120,11 +120,17 @@ std::string captionOf(const Workbench& bench, const Target& t) {
                                                      cell.column == kRelativeColumn)) ||
                         ((cell.row == kTechAbsoluteRow || cell.row == kTechRelativeRow) && isTechColumn(cell.column));
   if (ruleOfCell(cell) || computed) return cellCaption(cell, bench.language());
-  // A caption cell names itself.
-  std::string text = bench.sheet.text(cell.row, cell.column);
+  // A caption cell names itself, on one line (the corner caption spans several).
+  const std::string& text = bench.sheet.text(cell.row, cell.column);
   if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return cellNumbers(cell);
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  return text;
+  std::string name;
+  for (const char ch : text) {
+    const bool blank = ch == ' ' || ch == '\n';
+    if (blank && (name.empty() || name.back() == ' ')) continue;
+    name += blank ? ' ' : ch;
+  }
+  if (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
 }
 
 // The current cell and, when it lies in the selection, the selection; else its block.

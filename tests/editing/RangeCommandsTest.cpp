@@ -164,6 +164,7 @@ TEST(RangeCommands, PasteIsAllOrNothing) {
        "9 \n",
        {},
        "Technical requirement 1, customer requirement 1:\n" + kRelationshipRule},
+      {"onto the corner caption", {1, 0}, {}, "Title\n", {}, "Technical Requirements Customer Requirements" + kFixed},
       {"onto a computed cell", {7, 90}, {}, "5\t1\n", {}, "Improvement ratio, customer requirement 1" + kFixed},
       {"onto a caption",
        {7, 0},
@@ -342,20 +343,23 @@ TEST(RangeCommands, ThePositionBoxFollowsTheCursorAndTheRange) {
 }
 
 TEST(RangeCommands, APastedValueMeetsTheRuleATypedOneMeets) {
+  // Every cell the whole-sheet check judges has the same rule cell by cell.
   const char* values[] = {"", "1", "3", "9", "2", "5", "10", "0", "1.2", "1.5", "+", "-", "x", "9 ", "6"};
+  test::TestBench t;
+  ASSERT_FALSE(findBrokenRule(t.sheet));
   for (int r = 0; r < Sheet::kRows; ++r) {
     for (int c = 0; c < Sheet::kColumns; ++c) {
       const std::optional<Rule> rule = ruleOfCell({r, c});
-      if (!rule) continue;
+      const std::string kept = t.sheet.text(r, c);
       for (const char* value : values) {
-        Editor e;
-        e.sheet.setText(r, c, value);
-        const std::optional<RuleFailure> broken = findBrokenRule(e.sheet);
-        EXPECT_EQ(passesRule(*rule, value), !broken) << r << "/" << c << " " << value;
+        t.sheet.setText(r, c, value);
+        const std::optional<RuleFailure> broken = findBrokenRule(t.sheet);
+        EXPECT_EQ(rule && !passesRule(*rule, value), broken.has_value()) << r << "/" << c << " " << value;
         if (broken) {
-          EXPECT_EQ(broken->rule, *rule);
+          EXPECT_EQ(*broken, (RuleFailure{{r, c}, *rule}));
         }
       }
+      t.sheet.setText(r, c, kept);
     }
   }
 }
