@@ -1,5 +1,8 @@
 #include "roof/Correlations.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "app/AccessibleNames.h"
 #include "app/Workbench.h"
 #include "editing/CaptionEdits.h"
@@ -33,19 +36,6 @@ void plain(CaptionLabel& label) {
   label.textColour = colour::kBlack;
 }
 
-}  // namespace
-
-void onPenClicked(Workbench& bench, int box, bool checked) {
-  bench.roof.SetChecked(box, checked);
-  if (checked) {
-    for (int other = 1; other <= 3; ++other)
-      if (other != box) bench.roof.SetChecked(other, false);
-  }
-  bench.refresh(kRefreshRoof);
-}
-
-namespace {
-
 CorrelationState penState(int pen) {
   if (pen == static_cast<int>(Pen::Positive)) return CorrelationState::Positive;
   if (pen == static_cast<int>(Pen::Negative)) return CorrelationState::Negative;
@@ -64,7 +54,18 @@ void setMark(Workbench& bench, int mark, CorrelationState state) {
   CloseAllCorrelationsIfOpen(bench);
 }
 
+bool isPair(int i, int j) { return i >= 1 && i < j && j <= region::kTechnicalCount; }
+
 }  // namespace
+
+void onPenClicked(Workbench& bench, int box, bool checked) {
+  bench.roof.SetChecked(box, checked);
+  if (checked) {
+    for (int other = 1; other <= 3; ++other)
+      if (other != box) bench.roof.SetChecked(other, false);
+  }
+  bench.refresh(kRefreshRoof);
+}
 
 void recordRoofChange(Workbench& bench, const Roof& before) {
   UndoRecord record;
@@ -138,41 +139,26 @@ std::string markDescription(const Workbench& bench, int mark) {
                                                    stateName(bench, bench.roof.GetState(mark))});
 }
 
-namespace {
-
-bool isPair(int i, int j) { return i >= 1 && i < j && j <= region::kTechnicalCount; }
-
-}  // namespace
-
 int neighbourMark(int mark, RoofStep step) {
   if (mark < 1 || mark > kMarkCount) return mark;
   const auto [i, j] = markPair(mark);
-  struct Pair {
-    int i, j;
+  // Nearest first: the mark straight that way, then, where that one is off
+  // the roof, the neighbours on the next level.
+  const auto firstOnRoof = [mark](std::initializer_list<std::pair<int, int>> pairs) {
+    for (const auto& [a, b] : pairs)
+      if (isPair(a, b)) return MarkIndex(a, b);
+    return mark;
   };
-  // Candidates nearest first: the mark straight that way, then the two
-  // diagonals where the straight one is off the roof.
-  Pair tries[3];
   switch (step) {
     case RoofStep::Left:
-      tries[0] = tries[1] = tries[2] = {i - 1, j - 1};
-      break;
+      return firstOnRoof({{i - 1, j - 1}});
     case RoofStep::Right:
-      tries[0] = tries[1] = tries[2] = {i + 1, j + 1};
-      break;
+      return firstOnRoof({{i + 1, j + 1}});
     case RoofStep::Up:
-      tries[0] = {i - 1, j + 1};
-      tries[1] = {i, j + 1};
-      tries[2] = {i - 1, j};
-      break;
+      return firstOnRoof({{i - 1, j + 1}, {i, j + 1}, {i - 1, j}});
     case RoofStep::Down:
-      tries[0] = {i + 1, j - 1};
-      tries[1] = {i, j - 1};
-      tries[2] = {i + 1, j};
-      break;
+      return firstOnRoof({{i + 1, j - 1}, {i, j - 1}, {i + 1, j}});
   }
-  for (const Pair& p : tries)
-    if (isPair(p.i, p.j)) return MarkIndex(p.i, p.j);
   return mark;
 }
 

@@ -47,7 +47,10 @@ void MainWindow::focusRoofMark() {
 void MainWindow::connectRoofKeys() {
   connect(roofCanvas_, &RoofCanvas::markFocused, this, [this](int m) { onMarkFocused(*bench_, m); });
   connect(roofCanvas_, &RoofCanvas::markStepped, this, [this](int m, RoofStep step) { onMarkArrow(*bench_, m, step); });
-  connect(roofCanvas_, &RoofCanvas::markActivated, this, [this](int m) { onMarkActivated(*bench_, m); });
+  // A screen reader's press does not move the keyboard out of an open cell editor: it is committed first.
+  connect(roofCanvas_, &RoofCanvas::markActivated, this, [this](int m) {
+    if (sheetView_->commitOpenEditor()) onMarkActivated(*bench_, m);
+  });
   connect(roofCanvas_, &RoofCanvas::leaveRequested, this, [this] { sheetView_->setFocus(Qt::OtherFocusReason); });
 }
 

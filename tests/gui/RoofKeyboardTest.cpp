@@ -10,6 +10,7 @@
 
 #include "fakes/WindowFixture.h"
 #include "roof/Roof.h"
+#include "ui/CorrelationsWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/RoofCanvas.h"
 #include "ui/SheetView.h"
@@ -123,8 +124,18 @@ class RoofKeyboardTest : public QObject, public test::WindowFixture {
     QCOMPARE(w.roofCanvas().mark(mark).state(), CorrelationState::Positive);
     QCOMPARE(focusedMark(), mark);
 
+    // The All correlations window, open over the roof, lists what the undo put back.
+    w.run(Command::PreviewCorrelations);
+    QVERIFY(w.correlationsWindow());
+    QCOMPARE(w.correlationsWindow()->positiveHeading().text(), QString("Positive correlation (1)"));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.roofCanvas().mark(mark).setFocus(Qt::OtherFocusReason);
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.roofCanvas().mark(mark).state(), CorrelationState::Negative);
+    QVERIFY(w.correlationsWindow());
+    QCOMPARE(w.correlationsWindow()->positiveHeading().text(), QString("Positive correlation (0)"));
+    QCOMPARE(w.correlationsWindow()->negativeHeading().text(), QString("Negative correlation (1)"));
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.roofCanvas().mark(mark).state(), CorrelationState::None);
