@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
+#include "fakes/MessageBoxAnswerer.h"
 #include "fakes/WindowFixture.h"
 #include "ui/CaptionLabelWidget.h"
 #include "ui/MainWindow.h"
@@ -137,12 +139,16 @@ class SheetRangeTest : public QObject, public test::WindowFixture {
     type(7, 21, "9");
     type(8, 24, "3");
     type(7, 0, "Grip");
-    view().moveCurrentCell(12, 30);
-    QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
+    w.run(Command::SelectAll);
     const Block all = w.workbench().selection;
     QVERIFY(all.contains(7, 0) && all.contains(21, 78));
     verifyShown(all);
     QVERIFY(view().showsRange());
+    // The menu's shortcut, not the table view's own select-all.
+    view().moveCurrentCell(12, 30);
+    verifyShown({12, 30, 12, 30});
+    QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
+    verifyShown(all);
 
     click(7, 21);
     click(8, 24, Qt::ShiftModifier);
@@ -158,6 +164,15 @@ class SheetRangeTest : public QObject, public test::WindowFixture {
     QTest::keyClick(&view(), Qt::Key_Backspace);
     QCOMPARE(text(7, 0), std::string(""));
     QVERIFY(!view().isEditing());
+
+    // A new document has no cell chosen and nothing selected.
+    click(7, 21);
+    click(8, 24, Qt::ShiftModifier);
+    test::MessageBoxAnswerer answerer({}, QMessageBox::No);
+    w.run(Command::New);
+    QCOMPARE(w.workbench().selection, (Block{-1, -1, -1, -1}));
+    QCOMPARE(view().selectedRange(), (Block{-1, -1, -1, -1}));
+    QVERIFY(!view().showsRange());
   }
 
   // F2 or Enter on a cell that holds a name opens the name box, as a double
