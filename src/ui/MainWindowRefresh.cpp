@@ -3,6 +3,7 @@
 
 #include <QMenuBar>
 #include <QPalette>
+#include <algorithm>
 
 #include "analysis/ChartGeometry.h"
 #include "app/AccessibleNames.h"
@@ -134,7 +135,17 @@ void MainWindow::refresh(unsigned what) {
     applyWindowTheme(bench_->menus.theme, menuBar());
     sheetView_->setCurrentCellColour(toQColor(themeColour(bench_->menus.theme)));
   }
-  if (what & kRefreshCellPosition) cellPosition_->setText(toQt(bench_->cellPositionText()));
+  if (what & kRefreshCellPosition) {
+    cellPosition_->setText(toQt(bench_->cellPositionText()));
+    // A range ("21/100:27/103") is wider than a cell's position: the box
+    // grows to its text rather than cutting it, and shrinks back after.
+    const QRect usual = toQRect(layout_.cellPositionBox);
+    const QMargins margins = cellPosition_->textMargins() + cellPosition_->contentsMargins();
+    const int needed = cellPosition_->fontMetrics().horizontalAdvance(cellPosition_->text()) + margins.left() +
+                       margins.right() + usual.height();  // the frame and some air
+    cellPosition_->setGeometry(usual.adjusted(0, 0, std::max(0, needed - usual.width()), 0));
+    cellPosition_->raise();
+  }
   if (what & (kRefreshLines | kRefreshTheme)) showHighlightLines();
   if (what & kRefreshSelection) {
     // The range a command chose, with the current cell in it; the view does

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -144,6 +145,10 @@ class SheetRangeTest : public QObject, public test::WindowFixture {
     QVERIFY(all.contains(7, 0) && all.contains(21, 78));
     verifyShown(all);
     QVERIFY(view().showsRange());
+    // The position box shows the whole range, not its middle.
+    QLineEdit& box = w.cellPositionBox();
+    QVERIFY(box.text().contains(':'));
+    QVERIFY2(box.contentsRect().width() > box.fontMetrics().horizontalAdvance(box.text()), qPrintable(box.text()));
     // The menu's shortcut, not the table view's own select-all.
     view().moveCurrentCell(12, 30);
     verifyShown({12, 30, 12, 30});
