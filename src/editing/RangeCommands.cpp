@@ -306,7 +306,7 @@ void selectInputArea(Workbench& bench) {
   for (const std::vector<Target>& row : walkArea(bench.sheet, {0, 0, Sheet::kRows - 1, Sheet::kColumns - 1}))
     for (const Target& t : row)
       if (t.kind != Target::Fixed) cover(area, t.block);
-  select(bench, area);
+  select(bench, bench.sheet.wholeBlocks(area));
 }
 
 void clearSelection(Workbench& bench) {

@@ -108,6 +108,24 @@ Block Sheet::spanAt(int r, int c) const {
   return merges_[m - 1];
 }
 
+Block Sheet::wholeBlocks(Block range) const {
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const Block& b : merges_) {
+      const bool meets =
+          b.top <= range.bottom && b.bottom >= range.top && b.left <= range.right && b.right >= range.left;
+      if (!meets) continue;
+      const Block wider{std::min(range.top, b.top), std::min(range.left, b.left), std::max(range.bottom, b.bottom),
+                        std::max(range.right, b.right)};
+      if (wider != range) {
+        range = wider;
+        grown = true;
+      }
+    }
+  }
+  return range;
+}
+
 void Sheet::setColumnUnits(int c, int units) {
   if (columnUnits_[c] == units) return;
   columnUnits_[c] = units;

@@ -101,6 +101,8 @@ class Sheet {
   const std::vector<Block>& merges() const { return merges_; }
   // The merged block that holds (r, c), or the cell itself.
   Block spanAt(int r, int c) const;
+  // `range` grown until no merged block sticks out of it: a range is selected in whole blocks.
+  Block wholeBlocks(Block range) const;
 
   // Column widths in units of w (the uniform start-up column width).
   int columnUnits(int c) const { return columnUnits_[c]; }

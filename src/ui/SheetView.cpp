@@ -330,22 +330,7 @@ Block SheetView::rangeOfSelection() const {
     const CellPos cell = currentCell();
     return Sheet::valid(cell.row, cell.column) ? sheet.spanAt(cell.row, cell.column) : range;
   }
-  // A merged block is selected whole: grow until no block sticks out.
-  for (bool grown = true; grown;) {
-    grown = false;
-    for (const Block& b : sheet.merges()) {
-      const bool meets =
-          b.top <= range.bottom && b.bottom >= range.top && b.left <= range.right && b.right >= range.left;
-      if (!meets) continue;
-      const Block wider{std::min(range.top, b.top), std::min(range.left, b.left), std::max(range.bottom, b.bottom),
-                        std::max(range.right, b.right)};
-      if (wider != range) {
-        range = wider;
-        grown = true;
-      }
-    }
-  }
-  return range;
+  return sheet.wholeBlocks(range);
 }
 
 QRect SheetView::blockRect(const Block& block) const {

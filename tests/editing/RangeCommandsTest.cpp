@@ -337,9 +337,10 @@ TEST(RangeCommands, ThePositionBoxFollowsTheCursorAndTheRange) {
   // Select all inputs: the rectangle of every input, re-selected by the view.
   e.shell.refreshed = 0;
   selectInputArea(e.bench);
-  EXPECT_EQ(e.bench.selection, (Block{0, 0, 27, 96}));
+  // Every input cell, grown to whole blocks as a range the user drags.
+  EXPECT_EQ(e.bench.selection, (Block{0, 0, 27, 103}));
   EXPECT_TRUE(e.shell.refreshed & kRefreshSelection);
-  EXPECT_EQ(e.bench.cellPositionText(), "0/0:27/96");
+  EXPECT_EQ(e.bench.cellPositionText(), "0/0:27/103");
 }
 
 TEST(RangeCommands, APastedValueMeetsTheRuleATypedOneMeets) {
