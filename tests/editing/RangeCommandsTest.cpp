@@ -80,6 +80,9 @@ const std::string kRelationshipRule = "Please input the number: ‘1', '3' or '9
 const std::string kFixed = ":\nNothing can be pasted here: the program writes this cell. Nothing was pasted.";
 const std::string kOutside = "The copied cells reach beyond the sheet from this cell. Nothing was pasted.";
 
+// libreoffice-requirements.csv is what LibreOffice Calc 7.4 writes for
+// libreoffice-requirements.fods: soffice --headless --convert-to
+// 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false' (UTF-8, its default quoting).
 TEST(RangeCommands, ALibreOfficeBlockOfRequirementsLandsAsOneUndoStep) {
   Editor e;
   const DocumentState empty = stateOf(e.bench);
