@@ -1,6 +1,7 @@
 #include "app/MainLayout.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace vlq {
 
@@ -13,6 +14,10 @@ MainLayout computeMainLayout(const ScreenMetrics& m) {
   l.rowHeight = gridHeight / 28;
   l.unitWidth = gridWidth / 104;
   l.grid = {MainLayout::kGridLeft, MainLayout::kGridTop, gridWidth, gridHeight};
+  // The charts end where the grid does, the roof lies above it. A window
+  // frame on both sides takes a few pixels more than the one frame counted
+  // here: a maximised window cuts the charts' edge rather than scroll for it.
+  l.client = {0, 0, l.grid.right() - MainLayout::kUncountedFrame, l.grid.bottom()};
   l.topSeparator = {1, 0, m.screenWidth - 1, 1};
   l.busyPicture = {(l.window.width - MainLayout::kBusySize) / 2, (l.window.height - MainLayout::kBusySize) / 2,
                    MainLayout::kBusySize, MainLayout::kBusySize};
@@ -52,6 +57,44 @@ ToolbarRow computeToolbarRow(bool english, int textWidth) {
   row.underline = {1, MainLayout::kToolbarHeight, MainLayout::kToolbarWidth + captionWidth + row.intervalBox.width + 28,
                    1};
   return row;
+}
+
+Rect restoredWindowPlace(const Rect& available, const std::optional<Rect>& remembered, const FrameMargins& frame) {
+  if (remembered && remembered->width >= kMinRestoredWidth && remembered->height >= kMinRestoredHeight) {
+    const Rect& r = *remembered;
+    const Rect framed{r.left - frame.left, r.top - frame.top, r.width + frame.left + frame.right,
+                      r.height + frame.top + frame.bottom};
+    if (framed.left >= available.left && framed.top >= available.top && framed.right() <= available.right() &&
+        framed.bottom() <= available.bottom())
+      return r;
+  }
+  const int width = available.width * 8 / 10;
+  const int height = available.height * 8 / 10;
+  const int left = available.left + (available.width - width) / 2;
+  const int top = available.top + (available.height - height) / 2;
+  return {left + frame.left, top + frame.top, width - frame.left - frame.right, height - frame.top - frame.bottom};
+}
+
+std::string windowPlaceText(const Rect& place) {
+  return std::to_string(place.left) + "," + std::to_string(place.top) + "," + std::to_string(place.width) + "," +
+         std::to_string(place.height);
+}
+
+std::optional<Rect> parseWindowPlace(const std::string& text) {
+  int values[4];
+  const char* at = text.data();
+  const char* end = text.data() + text.size();
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) {
+      if (at == end || *at != ',') return std::nullopt;
+      ++at;
+    }
+    const auto [next, error] = std::from_chars(at, end, values[i]);
+    if (error != std::errc()) return std::nullopt;
+    at = next;
+  }
+  if (at != end) return std::nullopt;
+  return Rect{values[0], values[1], values[2], values[3]};
 }
 
 }  // namespace vlq

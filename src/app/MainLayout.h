@@ -2,6 +2,8 @@
 // Where the main window's controls go, computed once from the screen at start-up.
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace vlq {
 
@@ -30,8 +32,11 @@ struct MainLayout {
   static constexpr int kToolbarWidth = 130;
   static constexpr int kSwatchHeight = 16;
   static constexpr int kBusySize = 50;
+  static constexpr int kUncountedFrame = 4;
 
   Rect window;
+  // What the controls cover at the least: a smaller window scrolls it.
+  Rect client;
   Rect grid;
   int unitWidth = 0;  // w: the uniform column width before the triplets
   int rowHeight = 0;  // h
@@ -67,5 +72,24 @@ struct ToolbarRow {
   Rect underline;
 };
 ToolbarRow computeToolbarRow(bool english, int textWidth = 0);
+
+// The room a window manager's frame takes around a window.
+struct FrameMargins {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Smaller than this, a remembered window is not worth restoring.
+inline constexpr int kMinRestoredWidth = 320;
+inline constexpr int kMinRestoredHeight = 240;
+
+// The window's inside when it is not maximised, its frame around it on the
+// available area: `remembered` when that frame fits there and it is not too
+// small; else 80 % of the area, frame included, centred.
+Rect restoredWindowPlace(const Rect& available, const std::optional<Rect>& remembered, const FrameMargins& frame);
+
+// A place as the settings keep it: "left,top,width,height". Reading anything
+// else gives nothing.
+std::string windowPlaceText(const Rect& place);
+std::optional<Rect> parseWindowPlace(const std::string& text);
 
 }  // namespace vlq

@@ -11,12 +11,15 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <thread>
 #include <utility>
 
 #include "analysis/Charts.h"
+#include "app/Settings.h"
 #include "app/StartUp.h"
 #include "document/Autosave.h"
 #include "document/DocumentCommands.h"
@@ -47,6 +50,14 @@
 #include "ui/WindowTheme.h"
 
 namespace vlq::ui {
+
+namespace {
+
+// The settings that bring the window back as the user left it.
+constexpr const char* kWindowPlaceKey = "WindowPlace";
+constexpr const char* kWindowMaximizedKey = "WindowMaximized";
+
+}  // namespace
 
 MainWindow::MainWindow(Settings& settings, std::uint32_t startTick, QWidget* parent)
     : QMainWindow(parent), shell_(*this) {
@@ -82,8 +93,15 @@ void MainWindow::buildControls() {
   help_ = new HelpWindows(*this, *bench_);
   help_->showLinks(*menus_);
 
-  client_ = new QWidget(this);
-  setCentralWidget(client_);
+  // The area scrolls as one, so the roof stays above its columns; a window
+  // that holds the whole layout shows no scroll bars.
+  scroller_ = new QScrollArea(this);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setFocusPolicy(Qt::NoFocus);
+  scroller_->setWidgetResizable(true);
+  client_ = new QWidget;
+  scroller_->setWidget(client_);
+  setCentralWidget(scroller_);
 
   model_ = std::make_unique<SheetModel>(bench_->sheet);
   sheetView_ = new SheetView(*model_, client_);
@@ -129,12 +147,19 @@ void MainWindow::placeControls() {
   metrics.statusBarHeight = statusBar()->sizeHint().height();
   layout_ = computeMainLayout(metrics);
 
-  // A window manager frames the window outside its geometry: only maximised
-  // placement puts the whole frame, title bar and close box included, on the
-  // screen. Without one the window itself covers the available area.
-  setGeometry(available);
-  setWindowState(windowState() | Qt::WindowMaximized);
   const MainLayout& l = layout_;
+  client_->setMinimumSize(l.client.width, l.client.height);
+
+  // A window manager frames the window outside its geometry; the restored
+  // window keeps that frame, title bar and close box, on the screen. The
+  // frame is not known before the window is shown: the style's measures
+  // stand in for it.
+  const int border = metrics.frameWidth;
+  const FrameMargins frame{border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+  const Rect restored = restoredWindowPlace({available.x(), available.y(), available.width(), available.height()},
+                                            parseWindowPlace(bench_->settings().read(kWindowPlaceKey)), frame);
+  setGeometry(toQRect(restored));
+  if (bench_->settings().read(kWindowMaximizedKey) != "0") setWindowState(windowState() | Qt::WindowMaximized);
   topSeparator_->setGeometry(toQRect(l.topSeparator));
   leftFrameLine_->setGeometry(toQRect(l.leftFrameLine));
   rightFrameLine_->setGeometry(toQRect(l.rightFrameLine));
@@ -164,6 +189,7 @@ void MainWindow::connectSignals() {
   });
   connect(sheetView_, &SheetView::currentCellChanged, this, [this](int row, int column) {
     onCurrentCellChanged(*bench_, {row, column});
+    keepCellVisible(row, column);
   });
   connect(sheetView_, &SheetView::cellDoubleClicked, this, [this](int row, int column) {
     onSheetDoubleClicked(*bench_, {row, column});
@@ -269,6 +295,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) ClearPairHighlight(*bench_);
   QMainWindow::mouseReleaseEvent(event);
+}
+
+void MainWindow::keepCellVisible(int row, int column) {
+  if (!Sheet::valid(row, column)) return;
+  const QRect cell = sheetView_->visualRect(model_->index(row, column));
+  if (cell.isEmpty()) return;
+  const QRect inClient(sheetView_->viewport()->mapTo(client_, cell.topLeft()), cell.size());
+  constexpr int kRoom = 8;
+  // The far corner first, then the near one: a block wider than the window shows its start.
+  scroller_->ensureVisible(inClient.right(), inClient.bottom(), kRoom, kRoom);
+  scroller_->ensureVisible(inClient.left(), inClient.top(), kRoom, kRoom);
+}
+
+void MainWindow::placeBusyPicture() {
+  const QRect onView(QPoint(scroller_->horizontalScrollBar()->value(), scroller_->verticalScrollBar()->value()),
+                     scroller_->viewport()->size());
+  QRect place = toQRect(layout_.busyPicture);
+  if (!onView.contains(place)) place.moveCenter(onView.center());
+  busyPicture_->setGeometry(place);
+}
+
+void MainWindow::rememberPlace() {
+  Settings& settings = bench_->settings();
+  const QRect place = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  if (place.isValid())
+    settings.write(kWindowPlaceKey, windowPlaceText({place.x(), place.y(), place.width(), place.height()}));
+  settings.write(kWindowMaximizedKey, isMaximized() ? "1" : "0");
 }
 
 std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(Shell::FileMode mode, const std::string& preset) {

@@ -25,6 +25,7 @@ class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolButton;
 
 namespace vlq {
@@ -78,6 +79,9 @@ class MainWindow : public QMainWindow {
   QLabel& autosaveCaption();
   QLineEdit& autosaveBox();
   const MainLayout& layoutGeometry() const { return layout_; }
+  // Holds the roof, the sheet, the labels, the charts and the rest as one
+  // area, scrolled as one when the window is smaller than the layout.
+  QScrollArea& scrollArea() { return *scroller_; }
 
   // The Shell the workbench speaks through.
   WindowShell& shell() { return shell_; }
@@ -114,6 +118,12 @@ class MainWindow : public QMainWindow {
   void showRobustness();
   void onAutosaveTimeout();
   void openFeedback();
+  // Scrolls the area so that the cell's block is on view, with a little room around it.
+  void keepCellVisible(int row, int column);
+  // The busy picture in the middle of what is on view.
+  void placeBusyPicture();
+  // The restored place and whether the window is maximised, for the next start.
+  void rememberPlace();
 
   // The shell shows the status texts, hints and the busy picture on these controls.
   friend class WindowShell;
@@ -122,6 +132,7 @@ class MainWindow : public QMainWindow {
   WindowShell shell_;
   std::unique_ptr<Workbench> bench_;
   MainLayout layout_;
+  QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   MainMenus* menus_ = nullptr;
   std::unique_ptr<SheetModel> model_;

@@ -38,7 +38,10 @@ void WindowShell::offerToOpen(const std::string& title, const std::string& text,
   dialogs_.offerToOpen(title, text, path);
 }
 
-void WindowShell::quit() { QCoreApplication::exit(0); }
+void WindowShell::quit() {
+  window_.rememberPlace();
+  QCoreApplication::exit(0);
+}
 
 bool WindowShell::modalOpen() const {
   return QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr;
@@ -85,6 +88,7 @@ void WindowShell::setBusy(bool busy) {
   // can reach the window meanwhile, and a message box shown during a step is
   // modal anyway. Disabling the controls would only repaint the whole window
   // twice per edit; the picture and the pointer say "busy" instead.
+  if (busy) window_.placeBusyPicture();
   window_.busyPicture_->setVisible(busy);
   window_.busyPicture_->raise();
   dialogs_.setBusy(busy);
