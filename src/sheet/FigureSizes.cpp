@@ -51,6 +51,10 @@ const Groups& groups() {
     std::vector<CellPos> evaluation;
     for (int r = kFirstTechRatingRow; r <= kDesignTargetRow; ++r) evaluation.push_back({r, kEvaluationColumn});
     add(evaluation);
+    // Not figures, but read as one list: the relationship legend's three lines.
+    add({{kFirstTechRatingRow, kRatioColumn},
+         {kFirstTechRatingRow + 1, kRatioColumn},
+         {kFirstTechRatingRow + 2, kRatioColumn}});
     return g;
   }();
   return table;

@@ -25,7 +25,8 @@ CellTextKind cellTextKind(int row, int column);
 // weight: 15 cells each); the technical absolute weights (row 22) and the
 // relative weights (row 23) as one row each; the technical ratings of the
 // three rating sets (rows 24..26) together; the design targets (row 27); the
-// four satisfaction figures; the four evaluation figures; the direction signs.
+// four satisfaction figures; the four evaluation figures; the direction signs;
+// and, though no figures, the three lines of the relationship legend.
 int figureGroup(int row, int column);
 int figureGroupCount();
 // The top-left cells of the group's blocks.

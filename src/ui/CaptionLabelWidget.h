@@ -30,6 +30,12 @@ class CaptionLabelWidget : public QWidget {
 
   void setCaption(const QString& caption);
   const QString& caption() const { return caption_; }
+  // The caption as drawn: a name longer than the label holds ends with "…"
+  // (and shows whole in the tooltip), a caption of the program's own is made
+  // smaller until it fits.
+  const QString& shownCaption() const { return shown_; }
+  const QFont& shownFont() const { return shownFont_; }
+  bool captionElided() const { return elided_; }
   void setColours(const QColor& text, const QColor& background);
   const QColor& textColour() const { return text_; }
   const QColor& backgroundColour() const { return background_; }
@@ -52,13 +58,23 @@ class CaptionLabelWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  // Works out shownCaption() for the caption, the font and the size.
+  void fitCaption();
+  // The rotated text area: its width is the line length.
+  QRectF textArea() const;
+
   int number_;
   QString caption_;
+  QString shown_;
+  QFont shownFont_;
+  bool elided_ = false;
   QColor text_{Qt::black};
   QColor background_{Qt::white};
   std::optional<QColor> gradientMiddle_;

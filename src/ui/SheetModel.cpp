@@ -2,6 +2,7 @@
 
 #include <QBrush>
 
+#include "sheet/FigureSizes.h"
 #include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 
@@ -62,6 +63,11 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
     case Qt::AccessibleTextRole:
+      // Whole, also where the grid cuts a long name with "…".
+      return toQt(cell.text);
+    case Qt::ToolTipRole:
+      // A name the grid may cut; the view shows it only when it does.
+      if (cell.text.empty() || cellTextKind(r, c) != CellTextKind::Name) return {};
       return toQt(cell.text);
     case Qt::BackgroundRole:
       return QBrush(toQColor(cell.look.background));

@@ -9,10 +9,13 @@
 #include <QPlainTextEdit>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "app/CaptionLabel.h"
+#include "sheet/FigureSizes.h"
 #include "sheet/Regions.h"
 #include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
@@ -65,12 +68,21 @@ void drawLines(QPainter* painter, const QRectF& area, Qt::Alignment align, const
   for (const QTextLayout& layout : layouts) layout.draw(painter, QPointF(area.left(), top));
 }
 
+// 12 px is the smallest size still read comfortably.
+constexpr int kSmallestPixels = 12;
+// A caption of the sheet's own must show whole: below the legible size it
+// still shrinks, down to this.
+constexpr int kSmallestCaptionPixels = 6;
+
+// The smallest legible size in the widget's pixels: 12 of the screen's, so 8
+// where the screen is scaled by 1.5.
+int legiblePixels(const QWidget* widget) {
+  return std::max(1, static_cast<int>(std::ceil(kSmallestPixels / widget->devicePixelRatioF() - 0.01)));
+}
+
 // Lays `layout` out on one line `width` wide in `font`, made smaller (not
 // below a legible size) until its text fits; returns the font it ends with.
-// Measured and drawn from the same layout, a text that fits is shaped once.
 QFont layOutFitting(QTextLayout& layout, QFont font, qreal width) {
-  // 12 px is the smallest size still read comfortably.
-  constexpr int kSmallestPixels = 12;
   int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
   for (;;) {
     layout.setFont(font);
@@ -83,15 +95,85 @@ QFont layOutFitting(QTextLayout& layout, QFont font, qreal width) {
   }
 }
 
-// One line of `text` in `area`, shrunk to fit rather than losing its first
-// digits (e.g. an absolute weight of 20.925).
-void drawFitting(QPainter* painter, const QRectF& area, Qt::Alignment align, const QString& text) {
-  QTextLayout layout(text, painter->font(), painter->device());
-  QTextOption option(align & Qt::AlignHorizontal_Mask);
+// `text` laid out on one unbounded line at (0, 0).
+std::unique_ptr<QTextLayout> oneLine(const QString& text, const QFont& font, QPaintDevice* device) {
+  auto layout = std::make_unique<QTextLayout>(text, font, device);
+  QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layOutFitting(layout, painter->font(), area.width());
-  layout.draw(painter, QPointF(area.left(), alignedTop(area, align, layout.lineAt(0).height())));
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(1e6);
+  line.setPosition(QPointF(0, 0));
+  layout->endLayout();
+  return layout;
+}
+
+// The glyphs' own outline, from the baseline at x = 0.
+QRectF inkOf(const QString& text, const QFont& font, QPaintDevice* device) {
+  return QFontMetricsF(font, device).tightBoundingRect(text);
+}
+
+// The line is as high as its tallest face: Chinese glyphs drawn from the CJK
+// face make it taller than a short row although the glyphs themselves fit.
+bool fitsArea(const QTextLayout& layout, const QRectF& ink, const QRectF& area) {
+  return layout.lineAt(0).naturalTextWidth() <= area.width() && ink.height() <= area.height();
+}
+
+// Where the one-line `layout` goes in `area`, by `align`; a text wider than
+// the area starts at its left edge, so its first characters are never cut.
+QPointF placeLine(const QTextLayout& layout, const QRectF& ink, const QRectF& area, Qt::Alignment align) {
+  const QTextLine line = layout.lineAt(0);
+  const qreal width = line.naturalTextWidth();
+  qreal x = area.left();
+  if (align & Qt::AlignHCenter) {
+    x += (area.width() - width) / 2;
+  } else if (align & Qt::AlignRight) {
+    x += area.width() - width;
+  }
+  x = std::max(x, area.left());
+  if (line.height() <= area.height()) return {x, alignedTop(area, align, line.height())};
+  // Taller than the row: the glyphs are centred instead of the line.
+  const qreal baseline = area.top() + (area.height() - ink.height()) / 2 - ink.top();
+  return {x, baseline - line.ascent()};
+}
+
+// `text` cut at the end with "…" to fit `width`, at a word boundary where one
+// lies in the second half of what is kept.
+QString elided(const QString& text, const QFont& font, QPaintDevice* device, qreal width) {
+  const QFontMetricsF metrics(font, device);
+  const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+  const QChar ellipsis(0x2026);
+  if (cut == text || !cut.endsWith(ellipsis)) return cut;
+  const QString kept = cut.chopped(1);
+  const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
+  if (space > kept.size() / 2 && kept.size() < text.size() && !text.at(kept.size()).isSpace()) {
+    return kept.left(space).trimmed() + ellipsis;
+  }
+  return kept.trimmed() + ellipsis;
+}
+
+// The "\n"-separated paragraphs of `text`, broken at word boundaries only,
+// fit `area` in no more than `maxLines` lines.
+bool linesFit(const QString& text, const QFont& font, QPaintDevice* device, const QRectF& area, int maxLines = 1000) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  qreal height = 0;
+  int lines = 0;
+  bool fits = true;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(area.width());
+      height += line.height();
+      fits = fits && line.naturalTextWidth() <= area.width();
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  return fits && lines <= maxLines && height <= area.height();
 }
 
 }  // namespace
@@ -132,16 +214,16 @@ class SheetDelegate : public QStyledItemDelegate {
     // A text in its own background colour (a relationship cell) stays hidden.
     const QColor pen = current && foreground != background ? view_.currentCellColour() : foreground;
     painter->setPen(pen);
-    painter->setFont(model.fontOf(index.row(), index.column()));
-    const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
-    const QString text = toQt(cell.text);
-    const QRect textArea = rect.adjusted(kTextMargin, 0, -kTextMargin - 1, -1);
-    if (text.isEmpty() || pen == background) {
-      // Nothing to see: empty cells and the solid relationship blocks.
-    } else if (cell.look.wrap) {
-      drawLines(painter, textArea, align, text);
-    } else {
-      drawFitting(painter, textArea, align, text);
+    if (!cell.text.empty() && pen != background) {
+      // Empty cells and the solid relationship blocks show no text.
+      const SheetView::ShownText& shown = view_.shownText(index.row(), index.column());
+      painter->setFont(shown.font);
+      if (cell.look.wrap || shown.wrapped) {
+        const auto align = Qt::Alignment::fromInt(index.data(Qt::TextAlignmentRole).toInt());
+        drawLines(painter, view_.textArea(index.row(), index.column()).translated(rect.topLeft()), align, shown.text);
+      } else if (shown.layout) {
+        shown.layout->draw(painter, QPointF(rect.topLeft()) + shown.origin);
+      }
     }
 
     painter->setPen(view_.gridColour());
@@ -171,6 +253,17 @@ class SheetDelegate : public QStyledItemDelegate {
       line->setAlignment((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     }
     return editor;
+  }
+
+  // A name cut with "…" shows whole in its tooltip; a name that shows whole needs none.
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() == QEvent::ToolTip && index.isValid() && !view_.shownText(index.row(), index.column()).elided) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
   }
 
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override {
@@ -233,6 +326,7 @@ void SheetView::applyLayout() {
   clearSpans();
   for (const Block& b : sheet.merges()) setSpan(b.top, b.left, b.bottom - b.top + 1, b.right - b.left + 1);
   for (int c = 0; c < Sheet::kColumns; ++c) setColumnWidth(c, sheet.columnUnits(c) * unitWidth_);
+  forgetShownTexts();
   updateGeometry();
   viewport()->update();
 }
@@ -391,7 +485,136 @@ int SheetView::nameLabelAt(CellPos cell) const {
   return 0;
 }
 
+void SheetView::forgetShownTexts() {
+  shown_.clear();
+  groupPixels_.assign(static_cast<std::size_t>(figureGroupCount()), 0);
+  groupPainted_.assign(groupPixels_.size(), 0);  // the whole sheet is repainted
+}
+
+QRectF SheetView::textArea(int row, int column) const {
+  const Block span = model_.sheet().spanAt(row, column);
+  int height = 0;
+  for (int r = span.top; r <= span.bottom; ++r) height += rowHeight(r);
+  // Clear of the grid lines on the right and at the bottom.
+  return QRectF(kTextMargin, 0, spanWidth(span) - 2 * kTextMargin - 1, height - 1);
+}
+
+int SheetView::groupPixels(int group) const {
+  if (groupPixels_.empty()) groupPixels_.assign(static_cast<std::size_t>(figureGroupCount()), 0);
+  int& pixels = groupPixels_[static_cast<std::size_t>(group)];
+  if (pixels > 0) return pixels;
+  const Sheet& sheet = model_.sheet();
+  const std::vector<CellPos>& cells = figureGroupCells(group);
+  std::vector<FigureText> figures;
+  figures.reserve(cells.size());
+  int preferred = 0;
+  for (const CellPos& cell : cells) {
+    const int own = model_.fontOf(cell.row, cell.column).pixelSize();
+    preferred = preferred > 0 ? std::min(preferred, own) : own;
+    figures.push_back({sheet.text(cell.row, cell.column), textArea(cell.row, cell.column).width()});
+  }
+  QFont font = model_.fontOf(cells.front().row, cells.front().column);
+  std::unordered_map<int, QFontMetricsF> metrics;
+  const auto width = [&](std::string_view text, int px) {
+    auto found = metrics.find(px);
+    if (found == metrics.end()) {
+      font.setPixelSize(px);
+      found = metrics.emplace(px, QFontMetricsF(font, viewport())).first;
+    }
+    return found->second.horizontalAdvance(toQt(text));
+  };
+  pixels = std::max(1, sharedFigureSize(figures, preferred, legiblePixels(this), width));
+  return pixels;
+}
+
+const SheetView::ShownText& SheetView::shownText(int row, int column) const {
+  const Block span = model_.sheet().spanAt(row, column);
+  row = span.top;
+  column = span.left;
+  const int group = figureGroup(row, column);
+  const int key = row * Sheet::kColumns + column;
+  if (auto found = shown_.find(key); found != shown_.end()) {
+    if (group < 0 || found->second.font.pixelSize() == groupPixels(group)) return found->second;
+  }
+  ShownText& shown = shown_[key];
+  shown = ShownText{};
+  const Cell& cell = model_.sheet().cell(row, column);
+  shown.font = model_.fontOf(row, column);
+  shown.text = toQt(cell.text);
+  if (group >= 0) shown.font.setPixelSize(groupPixels(group));
+  if (shown.text.isEmpty()) return shown;
+  QPaintDevice* device = viewport();
+  const QRectF area = textArea(row, column);
+  if (cell.look.wrap) {
+    // The corner caption: smaller until its lines fit, none broken inside a word.
+    for (int pixels = shown.font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+      shown.font.setPixelSize(pixels);
+      if (linesFit(shown.text, shown.font, device, area)) break;
+    }
+    return shown;
+  }
+
+  const auto align = Qt::Alignment::fromInt(model_.data(model_.index(row, column), Qt::TextAlignmentRole).toInt());
+  switch (cellTextKind(row, column)) {
+    case CellTextKind::Figure:
+      break;
+    case CellTextKind::Name:
+      if (QFontMetricsF(shown.font, device).horizontalAdvance(shown.text) > area.width()) {
+        shown.text = elided(shown.text, shown.font, device, area.width());
+        shown.elided = true;
+      }
+      break;
+    case CellTextKind::Caption: {
+      // Smaller until it fits; past the legible size, onto two lines where
+      // the cell is high enough, else smaller still.
+      const int floor = legiblePixels(this);
+      for (int pixels = shown.font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+        shown.font.setPixelSize(pixels);
+        if (fitsArea(*oneLine(shown.text, shown.font, device), inkOf(shown.text, shown.font, device), area)) break;
+        if (pixels <= floor && linesFit(shown.text, shown.font, device, area, 2)) {
+          shown.wrapped = true;
+          return shown;
+        }
+      }
+      break;
+    }
+  }
+  shown.layout = oneLine(shown.text, shown.font, device);
+  shown.origin = placeLine(*shown.layout, inkOf(shown.text, shown.font, device), area, align);
+  return shown;
+}
+
+void SheetView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+  if (groupPixels_.empty()) groupPixels_.assign(static_cast<std::size_t>(figureGroupCount()), 0);
+  for (int r = topLeft.row(); r <= bottomRight.row(); ++r) {
+    for (int c = topLeft.column(); c <= bottomRight.column(); ++c) {
+      shown_.erase(r * Sheet::kColumns + c);
+      if (const int group = figureGroup(r, c); group >= 0) groupPixels_[static_cast<std::size_t>(group)] = 0;
+    }
+  }
+  QTableView::dataChanged(topLeft, bottomRight, roles);
+}
+
+void SheetView::refreshGroupSizes() {
+  // A figure that changed may change the size of its whole group: the cells
+  // it did not touch are repainted too, once, when the size is new.
+  groupPainted_.resize(groupPixels_.size(), 0);
+  for (int group = 0; group < static_cast<int>(groupPainted_.size()); ++group) {
+    const int pixels = groupPixels(group);
+    int& painted = groupPainted_[static_cast<std::size_t>(group)];
+    if (painted > 0 && painted != pixels) {
+      QRect area;
+      for (const CellPos& cell : figureGroupCells(group)) {
+        area = area.united(blockRect(model_.sheet().spanAt(cell.row, cell.column)));
+      }
+      viewport()->update(area);
+    }
+    painted = pixels;
+  }
+}
+
 void SheetView::paintEvent(QPaintEvent* event) {
+  refreshGroupSizes();
   QTableView::paintEvent(event);
   if (!showsRange_) return;
   // The range's frame, over the cells' own lines; the current cell keeps its frame.

@@ -9,6 +9,10 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTableView>
+#include <QTextLayout>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "sheet/Sheet.h"
 
@@ -72,6 +76,22 @@ class SheetView : public QTableView {
   // Re-reads spans and widths from the sheet.
   void applyLayout();
 
+  // How the text of the block at (row, column) is drawn: its font, the text
+  // as shown (a name too wide for its cell cut with "…") laid out on one line,
+  // or wrapped onto lines where a caption needs two. Worked out when the
+  // sheet, the layout or the units change, not at each paint.
+  struct ShownText {
+    QFont font;
+    QString text;
+    std::unique_ptr<QTextLayout> layout;  // one line; none when wrapped or empty
+    QPointF origin;                       // where the layout is drawn, from the block's top-left
+    bool elided = false;
+    bool wrapped = false;
+  };
+  const ShownText& shownText(int row, int column) const;
+  // The text area of the block at (row, column), from the block's top-left.
+  QRectF textArea(int row, int column) const;
+
  signals:
   // The in-place editor is about to open on (row, column); the sheet still holds the old text.
   void editingStarted(int row, int column);
@@ -101,8 +121,16 @@ class SheetView : public QTableView {
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles = QList<int>()) override;
 
  private:
+  // The pixel size the figures of group g share, worked out again when one of
+  // its figures or the layout changed.
+  int groupPixels(int group) const;
+  // Repaints the groups whose size changed since the last paint.
+  void refreshGroupSizes();
+  void forgetShownTexts();
   bool holdsFocus(const QWidget* widget) const;
   void onFocusChanged(QWidget* old, QWidget* now);
   int spanWidth(const Block& span) const;
@@ -129,6 +157,9 @@ class SheetView : public QTableView {
   int rowHeight_ = 20;
   QColor currentColour_{0x80, 0x80, 0x80};
   QColor gridColour_{0xD0, 0xD0, 0xD0};
+  mutable std::unordered_map<int, ShownText> shown_;  // by row * kColumns + column
+  mutable std::vector<int> groupPixels_;              // 0: to be worked out
+  std::vector<int> groupPainted_;                     // the sizes the last paint drew
 };
 
 }  // namespace vlq::ui
