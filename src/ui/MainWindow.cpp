@@ -1,5 +1,6 @@
 #include "ui/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDBusConnection>
@@ -56,6 +57,8 @@ namespace {
 // The settings that bring the window back as the user left it.
 constexpr const char* kWindowPlaceKey = "WindowPlace";
 constexpr const char* kWindowMaximizedKey = "WindowMaximized";
+// Room kept around what is scrolled on view.
+constexpr int kOnViewRoom = 8;
 
 }  // namespace
 
@@ -247,6 +250,12 @@ void MainWindow::connectSignals() {
   connect(toolbar_, &ToolbarStrip::autosaveHovered, this,
           [this](int control) { onAutosaveMouseMove(*bench_, control); });
   connect(&clockTimer_, &QTimer::timeout, this, [this] { onClockTick(*bench_); });
+  // A roof mark, a pen box or the autosave box that takes the keyboard comes
+  // on view; the sheet keeps its current cell on view itself.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && client_->isAncestorOf(now) && now != sheetView_ && !sheetView_->isAncestorOf(now))
+      scroller_->ensureWidgetVisible(now, kOnViewRoom, kOnViewRoom);
+  });
 }
 
 void MainWindow::run(Command command) {
@@ -302,10 +311,9 @@ void MainWindow::keepCellVisible(int row, int column) {
   const QRect cell = sheetView_->visualRect(model_->index(row, column));
   if (cell.isEmpty()) return;
   const QRect inClient(sheetView_->viewport()->mapTo(client_, cell.topLeft()), cell.size());
-  constexpr int kRoom = 8;
   // The far corner first, then the near one: a block wider than the window shows its start.
-  scroller_->ensureVisible(inClient.right(), inClient.bottom(), kRoom, kRoom);
-  scroller_->ensureVisible(inClient.left(), inClient.top(), kRoom, kRoom);
+  scroller_->ensureVisible(inClient.right(), inClient.bottom(), kOnViewRoom, kOnViewRoom);
+  scroller_->ensureVisible(inClient.left(), inClient.top(), kOnViewRoom, kOnViewRoom);
 }
 
 void MainWindow::placeBusyPicture() {

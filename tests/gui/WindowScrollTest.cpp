@@ -61,7 +61,8 @@ class WindowScrollTest : public QObject, public test::WindowFixture {
   }
 
   // Every corner reached by the keyboard is on view, and the roof keeps
-  // above its columns: it moves by what the sheet moves.
+  // above its columns: it moves by what the sheet moves. So is a roof mark
+  // that takes the keyboard.
   void keyboardKeepsTheCurrentCellOnView() {
     MainWindow& w = startSmall();
     QVERIFY(!w.isMaximized());
@@ -94,6 +95,14 @@ class WindowScrollTest : public QObject, public test::WindowFixture {
                -QPoint(w.scrollArea().horizontalScrollBar()->value(), w.scrollArea().verticalScrollBar()->value()));
     }
     QCOMPARE(corners.size(), 5);
+
+    // Scrolled to the sheet's far side, F6 takes the keyboard into the roof: its mark comes on view.
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_F6);
+    settle();
+    QWidget* mark = QApplication::focusWidget();
+    QVERIFY(mark && w.roofCanvas().isAncestorOf(mark));
+    QVERIFY(viewport->rect().contains(QRect(mark->mapTo(viewport, QPoint(0, 0)), mark->size())));
   }
 
   // The place the user left the window in comes back at the next start.
