@@ -3,9 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QTextOption>
-#include <algorithm>
 
 #include "app/CaptionLabel.h"
 #include "app/Workbench.h"
@@ -17,33 +15,6 @@ namespace vlq::ui {
 namespace {
 
 constexpr int kMargin = 2;
-// A caption of the program's own still shows whole down to this size.
-constexpr int kSmallestPixels = 6;
-
-QTextOption captionOption(QTextOption::WrapMode wrap) {
-  QTextOption option(Qt::AlignCenter);
-  option.setWrapMode(wrap);
-  return option;
-}
-
-// The lines `text` breaks into at `lineLength`, or none when one is wider.
-QStringList wrappedLines(const QString& text, const QFont& font, qreal lineLength, QTextOption::WrapMode wrap) {
-  QTextLayout layout(text, font);
-  layout.setTextOption(captionOption(wrap));
-  layout.beginLayout();
-  QStringList lines;
-  bool fits = true;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(lineLength);
-    fits = fits && line.naturalTextWidth() <= lineLength;
-    lines << text.mid(line.textStart(), line.textLength());
-  }
-  layout.endLayout();
-  return fits ? lines : QStringList();
-}
-
-qreal linesHeight(const QFont& font, qsizetype lines) { return QFontMetricsF(font).lineSpacing() * lines; }
-
 }  // namespace
 
 CaptionLabelWidget::CaptionLabelWidget(int number, QWidget* parent) : QWidget(parent), number_(number) {
@@ -117,34 +88,10 @@ QRectF CaptionLabelWidget::textArea() const {
 
 void CaptionLabelWidget::fitCaption() {
   const QRectF area = textArea();
-  shownFont_ = font();
-  shown_ = caption_;
-  elided_ = false;
-  if (!caption_.isEmpty() && area.width() > 0 && area.height() > 0) {
-    if (isNameLabel(number_)) {
-      // A name keeps the size of the other names; what does not fit is cut.
-      const QStringList lines =
-          wrappedLines(caption_, shownFont_, area.width(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-      const qreal spacing = QFontMetricsF(shownFont_).lineSpacing();
-      const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((area.height() + 0.5) / spacing));
-      if (lines.size() > room) {
-        QStringList kept = lines.mid(0, room - 1);
-        const QString rest = QStringList(lines.mid(room - 1)).join(QString()).trimmed() + QChar(0x2026);
-        kept << QFontMetricsF(shownFont_).elidedText(rest, Qt::ElideRight, area.width());
-        for (QString& line : kept) line = line.trimmed();
-        shown_ = kept.join(QChar::LineSeparator);
-        elided_ = true;
-      }
-    } else {
-      // The program's own caption: smaller until it fits, no word broken.
-      int pixels = shownFont_.pixelSize() > 0 ? shownFont_.pixelSize() : QFontInfo(shownFont_).pixelSize();
-      for (; pixels > kSmallestPixels; --pixels) {
-        shownFont_.setPixelSize(pixels);
-        const QStringList lines = wrappedLines(caption_, shownFont_, area.width(), QTextOption::WordWrap);
-        if (!lines.isEmpty() && linesHeight(shownFont_, lines.size()) <= area.height()) break;
-      }
-    }
-  }
+  FittedCaption fitted = vlq::ui::fitCaption(caption_, font(), area.size(), isNameLabel(number_));
+  shown_ = fitted.text;
+  shownFont_ = fitted.font;
+  elided_ = fitted.elided;
   setToolTip(elided_ ? caption_ : QString());
 }
 
@@ -176,7 +123,9 @@ void CaptionLabelWidget::paintEvent(QPaintEvent*) {
   painter.rotate(-90);
   painter.setPen(text_);
   painter.setFont(shownFont_);
-  painter.drawText(textArea(), shown_, captionOption(QTextOption::WrapAtWordBoundaryOrAnywhere));
+  QTextOption option(Qt::AlignCenter);
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  painter.drawText(textArea(), shown_, option);
 }
 
 void CaptionLabelWidget::mousePressEvent(QMouseEvent* event) {

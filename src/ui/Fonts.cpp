@@ -4,9 +4,12 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QResource>
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
 #include <thread>
 
 namespace vlq::ui {
@@ -20,6 +23,8 @@ const QString kTextGlyphs = QStringLiteral("Velquor UI CJK");
 const QString kTypedGlyphs = QStringLiteral("Noto Sans CJK SC");
 const QString kArial = QStringLiteral("Arial");
 const QString kSong = QStringLiteral("宋体");
+// A caption of the program's own still shows whole down to this size.
+constexpr int kSmallestCaptionPixels = 6;
 
 // `face`, then the text glyphs, then the face they were cut from.
 QStringList withGlyphsBehind(const QString& face) { return {face, kTextGlyphs, kTypedGlyphs}; }
@@ -87,6 +92,71 @@ QFont uiFont(const QString& face) {
   QFont font;
   setFace(font, face);
   return font;
+}
+
+namespace {
+
+// The lines `text` breaks into at `lineLength`, or none when one is wider.
+QStringList wrappedLines(const QString& text, const QFont& font, qreal lineLength, QTextOption::WrapMode wrap,
+                         QPaintDevice* device) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(wrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList lines;
+  bool fits = true;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(lineLength);
+    fits = fits && line.naturalTextWidth() <= lineLength;
+    lines << text.mid(line.textStart(), line.textLength());
+  }
+  layout.endLayout();
+  return fits ? lines : QStringList();
+}
+
+}  // namespace
+
+QString elideName(const QString& text, const QFont& font, qreal width, QPaintDevice* device) {
+  const QFontMetricsF metrics(font, device);
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
+  const QChar ellipsis(0x2026);
+  if (!cut.endsWith(ellipsis)) return cut;
+  const QString kept = cut.chopped(1);
+  const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
+  if (space > kept.size() / 2 && kept.size() < text.size() && !text.at(kept.size()).isSpace()) {
+    return kept.left(space).trimmed() + ellipsis;
+  }
+  return kept.trimmed() + ellipsis;
+}
+
+FittedCaption fitCaption(const QString& caption, const QFont& font, const QSizeF& area, bool name,
+                         QPaintDevice* device) {
+  FittedCaption fitted{caption, font, false};
+  if (caption.isEmpty() || area.width() <= 0 || area.height() <= 0) return fitted;
+  if (name) {
+    const QStringList lines =
+        wrappedLines(caption, font, area.width(), QTextOption::WrapAtWordBoundaryOrAnywhere, device);
+    const qreal spacing = QFontMetricsF(font, device).lineSpacing();
+    const auto room = std::max<qsizetype>(1, static_cast<qsizetype>((area.height() + 0.5) / spacing));
+    if (lines.size() <= room) return fitted;
+    QStringList kept = lines.mid(0, room - 1);
+    // The rest on the last line, cut: the ellipsis shows the name goes on.
+    const QString rest = lines.mid(room - 1).join(QString()).trimmed();
+    kept << elideName(rest + QChar(0x2026), font, area.width(), device);
+    for (QString& line : kept) line = line.trimmed();
+    fitted.text = kept.join(QChar::LineSeparator);
+    fitted.elided = true;
+    return fitted;
+  }
+  int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  for (; pixels > kSmallestCaptionPixels; --pixels) {
+    fitted.font.setPixelSize(pixels);
+    const QStringList lines = wrappedLines(caption, fitted.font, area.width(), QTextOption::WordWrap, device);
+    if (!lines.isEmpty() && QFontMetricsF(fitted.font, device).lineSpacing() * lines.size() <= area.height()) break;
+  }
+  return fitted;
 }
 
 }  // namespace vlq::ui

@@ -8,8 +8,11 @@
 // types still falls back to them.
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+class QPaintDevice;
 
 namespace vlq::ui {
 
@@ -35,5 +38,21 @@ void setFace(QFont& font, const QString& face);
 
 // A font of `face` at the application's default size.
 QFont uiFont(const QString& face);
+
+// `text` cut at the end with "…" to fit `width` in `font`, at a word boundary
+// where one lies in the second half of what is kept; `text` when it fits.
+QString elideName(const QString& text, const QFont& font, qreal width, QPaintDevice* device = nullptr);
+
+// A caption wrapped into `area` (its width is the line length): a name keeps
+// its font, so that it matches the other names, and ends with "…" where the
+// room runs out; a caption of the program's own is made smaller, no word
+// broken, until it fits whole.
+struct FittedCaption {
+  QString text;  // lines that do not fit joined by line separators
+  QFont font;
+  bool elided = false;
+};
+FittedCaption fitCaption(const QString& caption, const QFont& font, const QSizeF& area, bool name,
+                         QPaintDevice* device = nullptr);
 
 }  // namespace vlq::ui

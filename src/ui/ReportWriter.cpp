@@ -8,6 +8,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 #include <cerrno>
@@ -22,6 +23,7 @@
 #include "report/ReportContent.h"
 #include "roof/RoofGeometry.h"
 #include "sheet/Colour.h"
+#include "sheet/FigureSizes.h"
 #include "sheet/Regions.h"
 #include "ui/EvaluationChart.h"
 #include "ui/Fonts.h"
@@ -267,51 +269,162 @@ void drawRoof(QPainter& p, const Workbench& bench) {
 
 bool isRelationshipCell(int r, int c) { return isCustomerRow(r) && isTechColumn(c); }
 
-void drawCells(QPainter& p, const Workbench& bench, const QString& defaultFace) {
+// 12 px is the smallest size still read comfortably, on paper as on screen.
+constexpr int kLegiblePixels = 12;
+constexpr int kSmallestCaptionPixels = 6;
+
+QFont cellFont(const Cell& cell, const QString& defaultFace) {
+  QFont font = reportFont(cell.look.face.empty() ? defaultFace : toQt(cell.look.face));
+  font.setPixelSize(cell.look.height > 0 ? cell.look.height : kCellPixelSize);
+  font.setBold(cell.look.style & kBold);
+  font.setItalic(cell.look.style & kItalic);
+  font.setUnderline(cell.look.style & kUnderline);
+  font.setStrikeOut(cell.look.style & kStrikeOut);
+  return font;
+}
+
+// The house's cell areas, in its own pixels.
+class HouseCells {
+ public:
+  explicit HouseCells(const Sheet& sheet) : sheet_(sheet) {
+    for (int c = 0; c < Sheet::kColumns; ++c) x_[c + 1] = x_[c] + sheet.columnUnits(c) * kUnit;
+  }
+  QRectF rect(const Block& span) const {
+    return {x_[span.left], kRoofHeight + span.top * kRowHeight, x_[span.right + 1] - x_[span.left],
+            (span.bottom - span.top + 1) * kRowHeight};
+  }
+  // Where the text goes: clear of the lines.
+  QRectF textArea(int row, int column) const { return rect(sheet_.spanAt(row, column)).adjusted(2, 0, -2, 0); }
+
+ private:
+  const Sheet& sheet_;
+  std::array<double, Sheet::kColumns + 1> x_{};
+};
+
+// The size each group of figures shares in the house, by the window's rule.
+std::vector<int> figureGroupSizes(QPaintDevice* device, const Sheet& sheet, const HouseCells& cells,
+                                  const QString& face) {
+  std::vector<int> sizes;
+  for (int group = 0; group < figureGroupCount(); ++group) {
+    std::vector<FigureText> figures;
+    int preferred = 0;
+    for (const CellPos& at : figureGroupCells(group)) {
+      const Cell& cell = sheet.cell(at.row, at.column);
+      const int own = cell.look.height > 0 ? cell.look.height : kCellPixelSize;
+      preferred = preferred > 0 ? std::min(preferred, own) : own;
+      figures.push_back({cell.text, cells.textArea(at.row, at.column).width()});
+    }
+    const CellPos first = figureGroupCells(group).front();
+    QFont font = cellFont(sheet.cell(first.row, first.column), face);
+    const auto width = [&](std::string_view text, int pixels) {
+      font.setPixelSize(pixels);
+      return QFontMetricsF(font, device).horizontalAdvance(toQt(text));
+    };
+    sizes.push_back(sharedFigureSize(figures, preferred, kLegiblePixels, width));
+  }
+  return sizes;
+}
+
+}  // namespace
+
+std::vector<HouseText> houseTexts(const Workbench& bench, QPaintDevice* device) {
   const Sheet& sheet = bench.sheet;
-  std::array<double, Sheet::kColumns + 1> x{};
-  for (int c = 0; c < Sheet::kColumns; ++c) x[c + 1] = x[c] + sheet.columnUnits(c) * kUnit;
-  const double top = kRoofHeight;
+  const QString face = toQt(bench.tr(TextId::UiFace));
+  const HouseCells cells(sheet);
+  const std::vector<int> groupSizes = figureGroupSizes(device, sheet, cells, face);
+  std::vector<HouseText> texts;
+  for (int r = 0; r < Sheet::kRows; ++r) {
+    for (int c = 0; c < Sheet::kColumns; ++c) {
+      const Block span = sheet.spanAt(r, c);
+      const Cell& cell = sheet.cell(r, c);
+      if (span.top != r || span.left != c || cell.text.empty()) continue;
+      const QRectF area = cells.textArea(r, c);
+      if (area.width() <= 0) continue;
+      HouseText& t = texts.emplace_back(HouseText{r, c, toQt(cell.text), cellFont(cell, face), area, cell.look.wrap});
+      QFont& font = t.font;
+      if (cell.look.wrap) {
+        // The corner caption: smaller until its lines fit, none broken inside a word.
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        for (int pixels = font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+          font.setPixelSize(pixels);
+          qreal height = 0;
+          bool fits = true;
+          for (const QString& paragraph : t.text.split(QLatin1Char('\n'))) {
+            QTextLayout lines(paragraph, font, device);
+            lines.setTextOption(option);
+            lines.beginLayout();
+            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+              line.setLineWidth(area.width());
+              height += line.height();
+              fits = fits && line.naturalTextWidth() <= area.width();
+            }
+            lines.endLayout();
+          }
+          if (fits && height <= area.height()) break;
+        }
+        continue;
+      }
+      switch (cellTextKind(r, c)) {
+        case CellTextKind::Figure:
+          font.setPixelSize(groupSizes[static_cast<std::size_t>(figureGroup(r, c))]);
+          break;
+        case CellTextKind::Name:
+          t.text = elideName(t.text, font, area.width(), device);
+          break;
+        case CellTextKind::Caption:
+          for (int pixels = font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+            font.setPixelSize(pixels);
+            if (QFontMetricsF(font, device).horizontalAdvance(t.text) <= area.width()) break;
+          }
+          break;
+      }
+    }
+  }
+  return texts;
+}
+
+namespace {
+
+void drawCells(QPainter& p, const Workbench& bench) {
+  const Sheet& sheet = bench.sheet;
+  const HouseCells cells(sheet);
   for (int r = 0; r < Sheet::kRows; ++r) {
     for (int c = 0; c < Sheet::kColumns; ++c) {
       const Block span = sheet.spanAt(r, c);
       if (span.top != r || span.left != c) continue;
-      const QRectF rect(x[span.left], top + span.top * kRowHeight, x[span.right + 1] - x[span.left],
-                        (span.bottom - span.top + 1) * kRowHeight);
+      const QRectF rect = cells.rect(span);
       if (rect.width() <= 0) continue;
-      const Cell& cell = sheet.cell(r, c);
-      p.fillRect(rect, toQColor(cell.look.background));
+      p.fillRect(rect, toQColor(sheet.cell(r, c).look.background));
       p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 0.8));
       p.drawRect(rect);
-      if (cell.text.empty()) continue;
-      QFont font = reportFont(cell.look.face.empty() ? defaultFace : toQt(cell.look.face));
-      font.setPixelSize(cell.look.height > 0 ? cell.look.height : kCellPixelSize);
-      font.setBold(cell.look.style & kBold);
-      font.setItalic(cell.look.style & kItalic);
-      font.setUnderline(cell.look.style & kUnderline);
-      font.setStrikeOut(cell.look.style & kStrikeOut);
-      p.setFont(font);
-      QColor pen = toQColor(cell.look.foreground);
-      // On screen a relationship is its colour alone; on paper the figure is
-      // written on it too, so that a grey print still tells 9, 3 and 1 apart.
-      if (isRelationshipCell(r, c) && pen == toQColor(cell.look.background)) pen = Qt::white;
-      p.setPen(pen);
-      const QRectF area = rect.adjusted(2, 0, -2, 0);
-      if (cell.look.wrap) {
-        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        p.drawText(area, toQt(cell.text), option);
-      } else {
-        const Qt::Alignment h = cell.look.align == Align::Centre  ? Qt::AlignHCenter
-                                : cell.look.align == Align::Right ? Qt::AlignRight
-                                                                  : Qt::AlignLeft;
-        p.drawText(area, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine, toQt(cell.text));
-      }
     }
+  }
+  for (const HouseText& t : houseTexts(bench, p.device())) {
+    const Cell& cell = sheet.cell(t.row, t.column);
+    QColor pen = toQColor(cell.look.foreground);
+    // On screen a relationship is its colour alone; on paper the figure is
+    // written on it too, so that a grey print still tells 9, 3 and 1 apart.
+    if (isRelationshipCell(t.row, t.column) && pen == toQColor(cell.look.background)) pen = Qt::white;
+    p.setPen(pen);
+    p.setFont(t.font);
+    if (t.wrapped) {
+      QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+      option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+      p.drawText(t.area, t.text, option);
+      continue;
+    }
+    Qt::Alignment h = cell.look.align == Align::Centre  ? Qt::AlignHCenter
+                      : cell.look.align == Align::Right ? Qt::AlignRight
+                                                        : Qt::AlignLeft;
+    // A line wider than its cell starts at the cell's left edge, so that its
+    // first characters are never lost.
+    if (QFontMetricsF(t.font, p.device()).horizontalAdvance(t.text) > t.area.width()) h = Qt::AlignLeft;
+    p.drawText(t.area, static_cast<int>(h | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
   }
 }
 
-void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const QFont& font) {
+void drawLabel(QPainter& p, const CaptionLabel& label, bool name, const QRectF& box, const QFont& font) {
   p.fillRect(box, toQColor(label.background));
   p.setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 0.8));
   p.drawRect(box);
@@ -322,20 +435,24 @@ void drawLabel(QPainter& p, const CaptionLabel& label, const QRectF& box, const 
   p.rotate(-90);
   QTextOption option(Qt::AlignCenter);
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  const QRectF area(2, 2, box.height() - 4, box.width() - 4);
+  // As on screen: a long name ends with "…", a caption of the program's own shrinks.
+  const FittedCaption fitted = fitCaption(toQt(label.caption()), font, area.size(), name, p.device());
   p.setPen(toQColor(label.textColour));
-  p.setFont(font);
-  p.drawText(QRectF(2, 2, box.height() - 4, box.width() - 4), toQt(label.caption()), option);
+  p.setFont(fitted.font);
+  p.drawText(area, fitted.text, option);
   p.restore();
 }
 
 void drawLabels(QPainter& p, const Workbench& bench, const QFont& font) {
   const double top = kRoofHeight;
   for (int k = kImportanceLabel; k <= kLastColumnLabel; ++k) {
-    drawLabel(p, bench.labels[k], QRectF((3 * k + 14) * kUnit, top + kRowHeight, 3 * kUnit, 6 * kRowHeight), font);
+    drawLabel(p, bench.labels[k], isNameLabel(k),
+              QRectF((3 * k + 14) * kUnit, top + kRowHeight, 3 * kUnit, 6 * kRowHeight), font);
   }
   const QRectF evaluation(83 * kUnit, top + 24 * kRowHeight, 3 * kUnit, 4 * kRowHeight);
-  drawLabel(p, bench.labels[kTechnicalTitleLabel], evaluation.adjusted(0, 0, -1.5 * kUnit, 0), font);
-  drawLabel(p, bench.labels[kEvaluationTitleLabel], evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
+  drawLabel(p, bench.labels[kTechnicalTitleLabel], false, evaluation.adjusted(0, 0, -1.5 * kUnit, 0), font);
+  drawLabel(p, bench.labels[kEvaluationTitleLabel], false, evaluation.adjusted(1.5 * kUnit, 0, 0, 0), font);
 }
 
 // One line under the house that says what its colours mean: the roof's marks
@@ -390,7 +507,7 @@ void writeHouse(ReportPage& page, const Workbench& bench) {
   p.scale(scale, scale);
   const QString face = toQt(bench.tr(TextId::UiFace));
   drawRoof(p, bench);
-  drawCells(p, bench, face);
+  drawCells(p, bench);
   QFont labelFont = reportFont(face);
   labelFont.setPixelSize(kLabelPixelSize);
   drawLabels(p, bench, labelFont);

@@ -3,9 +3,13 @@
 // a PDF writer or a printer. The content comes from report/ReportContent;
 // this draws it.
 
+#include <QFont>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
 class QPagedPaintDevice;
+class QPaintDevice;
 
 namespace vlq {
 class Workbench;
@@ -22,5 +26,18 @@ bool paintReport(const Workbench& bench, QPagedPaintDevice& device);
 // through a temporary file as a project is. False when the file cannot be
 // written; `error` then tells why (see fileErrorText).
 bool writeReportPdf(const Workbench& bench, const QString& path, int* error = nullptr);
+
+// One text of the house on the report's first page, in the house's own
+// pixels: figures at the size their group shares, long names cut with "…",
+// captions made smaller until they fit, measured on `device`.
+struct HouseText {
+  int row = 0;
+  int column = 0;
+  QString text;
+  QFont font;
+  QRectF area;  // where the text goes in its cell
+  bool wrapped = false;
+};
+std::vector<HouseText> houseTexts(const Workbench& bench, QPaintDevice* device);
 
 }  // namespace vlq::ui

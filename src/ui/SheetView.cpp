@@ -17,6 +17,7 @@
 #include "app/CaptionLabel.h"
 #include "sheet/FigureSizes.h"
 #include "sheet/Regions.h"
+#include "ui/Fonts.h"
 #include "ui/QtConvert.h"
 #include "ui/SheetModel.h"
 
@@ -136,21 +137,6 @@ QPointF placeLine(const QTextLayout& layout, const QRectF& ink, const QRectF& ar
   // Taller than the row: the glyphs are centred instead of the line.
   const qreal baseline = area.top() + (area.height() - ink.height()) / 2 - ink.top();
   return {x, baseline - line.ascent()};
-}
-
-// `text` cut at the end with "…" to fit `width`, at a word boundary where one
-// lies in the second half of what is kept.
-QString elided(const QString& text, const QFont& font, QPaintDevice* device, qreal width) {
-  const QFontMetricsF metrics(font, device);
-  const QString cut = metrics.elidedText(text, Qt::ElideRight, width);
-  const QChar ellipsis(0x2026);
-  if (cut == text || !cut.endsWith(ellipsis)) return cut;
-  const QString kept = cut.chopped(1);
-  const qsizetype space = kept.lastIndexOf(QLatin1Char(' '));
-  if (space > kept.size() / 2 && kept.size() < text.size() && !text.at(kept.size()).isSpace()) {
-    return kept.left(space).trimmed() + ellipsis;
-  }
-  return kept.trimmed() + ellipsis;
 }
 
 // The "\n"-separated paragraphs of `text`, broken at word boundaries only,
@@ -560,7 +546,7 @@ const SheetView::ShownText& SheetView::shownText(int row, int column) const {
       break;
     case CellTextKind::Name:
       if (QFontMetricsF(shown.font, device).horizontalAdvance(shown.text) > area.width()) {
-        shown.text = elided(shown.text, shown.font, device, area.width());
+        shown.text = elideName(shown.text, shown.font, area.width(), device);
         shown.elided = true;
       }
       break;
