@@ -162,6 +162,7 @@ void MainWindow::placeControls() {
   const Rect restored = restoredWindowPlace({available.x(), available.y(), available.width(), available.height()},
                                             parseWindowPlace(bench_->settings().read(kWindowPlaceKey)), frame);
   setGeometry(toQRect(restored));
+  restoredPlace_ = geometry();
   if (bench_->settings().read(kWindowMaximizedKey) != "0") setWindowState(windowState() | Qt::WindowMaximized);
   topSeparator_->setGeometry(toQRect(l.topSeparator));
   leftFrameLine_->setGeometry(toQRect(l.leftFrameLine));
@@ -324,9 +325,25 @@ void MainWindow::placeBusyPicture() {
   busyPicture_->setGeometry(place);
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  noteRestoredPlace();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  noteRestoredPlace();
+}
+
+void MainWindow::noteRestoredPlace() {
+  if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    restoredPlace_ = geometry();
+}
+
 void MainWindow::rememberPlace() {
   Settings& settings = bench_->settings();
-  const QRect place = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+  noteRestoredPlace();
+  const QRect& place = restoredPlace_;
   if (place.isValid())
     settings.write(kWindowPlaceKey, windowPlaceText({place.x(), place.y(), place.width(), place.height()}));
   settings.write(kWindowMaximizedKey, isMaximized() ? "1" : "0");

@@ -5,6 +5,7 @@
 // WindowShell; what a refresh shows is in MainWindowRefresh.cpp.
 
 #include <QMainWindow>
+#include <QRect>
 #include <QTimer>
 #include <array>
 #include <cstdint>
@@ -100,6 +101,8 @@ class MainWindow : public QMainWindow {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void buildControls();
@@ -124,6 +127,7 @@ class MainWindow : public QMainWindow {
   void placeBusyPicture();
   // The restored place and whether the window is maximised, for the next start.
   void rememberPlace();
+  void noteRestoredPlace();
 
   // The shell shows the status texts, hints and the busy picture on these controls.
   friend class WindowShell;
@@ -132,6 +136,9 @@ class MainWindow : public QMainWindow {
   WindowShell shell_;
   std::unique_ptr<Workbench> bench_;
   MainLayout layout_;
+  // Where the window is when it is not maximised: Qt's normal geometry
+  // misses what the user does through the window manager's buttons.
+  QRect restoredPlace_;
   QScrollArea* scroller_ = nullptr;
   QWidget* client_ = nullptr;
   MainMenus* menus_ = nullptr;
