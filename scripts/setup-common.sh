@@ -10,7 +10,7 @@ VELQUOR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
   xvfb xauth openbox xclip fonts-noto-cjk fonts-liberation2 python3-fonttools imagemagick librsvg2-bin
-  poppler-utils desktop-file-utils appstream dpkg-dev file
+  poppler-utils desktop-file-utils appstream dpkg-dev file lintian
   python3 python3-aiosmtpd openssl
 )
 
