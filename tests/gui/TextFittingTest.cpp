@@ -1,0 +1,156 @@
+// How the grid and the caption labels fit their texts: the figures of one
+// column at one size, long names cut with "…" but whole for the tooltip and
+// the screen reader, the sheet's own captions whole.
+
+#include <QtTest>
+
+#include "app/CaptionLabel.h"
+#include "fakes/WindowFixture.h"
+#include "help/Example.h"
+#include "sheet/FigureSizes.h"
+#include "sheet/Regions.h"
+#include "ui/CaptionLabelWidget.h"
+#include "ui/MainWindow.h"
+#include "ui/SheetModel.h"
+#include "ui/SheetView.h"
+
+using namespace vlq;
+using vlq::ui::SheetView;
+
+namespace {
+
+// The widths of the text as drawn and of the line it is laid out on.
+qreal lineWidth(const SheetView::ShownText& shown) { return shown.layout->lineAt(0).naturalTextWidth(); }
+
+// Column unit and row height of the grid at 1366 x 768, and at 1920 x 1080
+// scaled by 1.5 (the window's own layout gives these).
+struct Units {
+  int w;
+  int h;
+};
+
+// 12 px of the screen, the smallest size the sheet draws a figure at.
+int legibleFloor(const QWidget& widget) { return qCeil(12 / widget.devicePixelRatioF() - 0.01); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Units)
+
+class TextFittingTest : public QObject, public test::WindowFixture {
+  Q_OBJECT
+
+  SheetView& filledSheet(const QString& lan, Units units, std::uint32_t seed) {
+    ui::MainWindow& w = startWindow({{"Lan", lan.toStdString()}}, Shown::No);
+    fillExample(w.workbench(), seededDraw(seed));
+    w.sheetView().setUnits(units.w, units.h);
+    return w.sheetView();
+  }
+
+  void addScreens() {
+    QTest::addColumn<QString>("lan");
+    QTest::addColumn<Units>("units");
+    QTest::newRow("Chinese at 1366x768") << "CN" << Units{13, 18};
+    QTest::newRow("English at 1366x768") << "EN" << Units{13, 18};
+    QTest::newRow("Chinese scaled by 1.5") << "CN" << Units{12, 17};
+    QTest::newRow("English scaled by 1.5") << "EN" << Units{12, 17};
+  }
+
+ private slots:
+  void cleanup() { window_.reset(); }
+
+  void figuresOfAColumnShareOneSizeAndFitTheirCells_data() { addScreens(); }
+  void figuresOfAColumnShareOneSizeAndFitTheirCells() {
+    QFETCH(QString, lan);
+    QFETCH(Units, units);
+    for (std::uint32_t seed : {3u, 11u, 29u}) {
+      SheetView& view = filledSheet(lan, units, seed);
+      const int preferred = view.sheetModel().fontOf(region::customerRow(1), region::kRelativeColumn).pixelSize();
+      bool shrunk = false;
+      for (int group = 0; group < figureGroupCount(); ++group) {
+        int pixels = 0;
+        for (const CellPos& cell : figureGroupCells(group)) {
+          const SheetView::ShownText& shown = view.shownText(cell.row, cell.column);
+          if (shown.text.isEmpty() || !shown.layout) continue;
+          const QString where =
+              QString("seed %1, cell (%2, %3) \"%4\"").arg(seed).arg(cell.row).arg(cell.column).arg(shown.text);
+          if (pixels == 0) pixels = shown.font.pixelSize();
+          QVERIFY2(shown.font.pixelSize() == pixels, qPrintable(where + ": a size of its own"));
+          const QRectF area = view.textArea(cell.row, cell.column);
+          QVERIFY2(shown.origin.x() >= area.left(), qPrintable(where + ": starts left of its cell"));
+          // Only a figure at the legible floor may run past its cell's right
+          // edge: on a 1.5 scaled screen (the ctest run "_scaled") none does.
+          const bool atFloor = pixels == legibleFloor(view) && units.w < 13 && view.devicePixelRatioF() < 1.4;
+          QVERIFY2(atFloor || shown.origin.x() + lineWidth(shown) <= area.right() + 0.5,
+                   qPrintable(where + ": wider than its cell"));
+        }
+        shrunk = shrunk || (pixels > 0 && pixels < preferred);
+      }
+      // The example's weights are wider than a 3-unit cell at the sheet's size.
+      QVERIFY(shrunk);
+      QVERIFY(!view.grab().isNull());  // and the paint draws them so
+    }
+  }
+
+  void theSheetsCaptionsFitTheirCells_data() { addScreens(); }
+  void theSheetsCaptionsFitTheirCells() {
+    QFETCH(QString, lan);
+    QFETCH(Units, units);
+    SheetView& view = filledSheet(lan, units, 5);
+    // "Pos. improvement" and "Neg. improvement" beside the + and - signs, the
+    // row captions, the legend.
+    const CellPos captions[] = {{0, 0}, {0, 83}, {0, 95}, {22, 0}, {23, 0}, {27, 0}, {23, 80}, {24, 92}, {27, 92}};
+    for (const CellPos& cell : captions) {
+      const SheetView::ShownText& shown = view.shownText(cell.row, cell.column);
+      const QRectF area = view.textArea(cell.row, cell.column);
+      const QString where = QString("(%1, %2) \"%3\"").arg(cell.row).arg(cell.column).arg(shown.text);
+      QVERIFY2(!shown.elided, qPrintable(where));
+      if (shown.wrapped) continue;
+      QVERIFY2(shown.layout, qPrintable(where));
+      QVERIFY2(shown.origin.x() >= area.left() && shown.origin.x() + lineWidth(shown) <= area.right() + 0.5,
+               qPrintable(where + ": wider than its cell"));
+      const QRectF ink = QFontMetricsF(shown.font).tightBoundingRect(shown.text);
+      const qreal baseline = shown.origin.y() + shown.layout->lineAt(0).ascent();
+      QVERIFY2(baseline + ink.top() >= area.top() - 0.5 && baseline + ink.bottom() <= area.bottom() + 0.5,
+               qPrintable(where + ": higher than its cell"));
+    }
+  }
+
+  void aLongNameEndsWithAnEllipsisAndStaysWholeForTooltipAndScreenReader() {
+    SheetView& view = filledSheet("EN", {13, 18}, 7);
+    Workbench& bench = window_->workbench();
+    const QString name = "Competitor with a very long name that runs on past its cell and its label";
+    bench.setItemName(kFirstRatingSetLabel, name.toStdString());
+    const QString customer = "Keeps the coffee hot for a whole long morning meeting";
+    bench.sheet.setText(region::customerRow(2), region::kTextColumn, customer.toStdString());
+
+    for (const auto& [cell, whole] : {std::pair{CellPos{region::kFirstTechRatingRow, 0}, name},
+                                      std::pair{CellPos{region::customerRow(2), 0}, customer}}) {
+      const SheetView::ShownText& shown = view.shownText(cell.row, cell.column);
+      QVERIFY(shown.elided);
+      QVERIFY2(shown.text.endsWith(QChar(0x2026)), qPrintable(shown.text));
+      QVERIFY(whole.startsWith(shown.text.chopped(1)));
+      QVERIFY(lineWidth(shown) <= view.textArea(cell.row, cell.column).width());
+      const QModelIndex index = view.model()->index(cell.row, cell.column);
+      QCOMPARE(index.data(Qt::ToolTipRole).toString(), whole);
+      QCOMPARE(index.data(Qt::AccessibleTextRole).toString(), whole);
+    }
+    // A name that fits is shown whole and asks for no tooltip.
+    QVERIFY(!view.shownText(region::customerRow(1), 0).elided);
+
+    ui::CaptionLabelWidget* label = nullptr;
+    for (auto* l : window_->findChildren<ui::CaptionLabelWidget*>())
+      if (l->number() == kFirstRatingSetLabel) label = l;
+    QVERIFY(label);
+    label->resize(39, 100);  // three units wide, six rows high
+    QVERIFY(label->captionElided());
+    QVERIFY(label->shownCaption().endsWith(QChar(0x2026)));
+    QCOMPARE(label->toolTip(), name);
+    QCOMPARE(label->accessibleName(), name);
+    label->setCaption("Alpha");
+    QVERIFY(!label->captionElided());
+    QCOMPARE(label->toolTip(), QString());
+  }
+};
+
+QTEST_MAIN(TextFittingTest)
+#include "TextFittingTest.moc"
