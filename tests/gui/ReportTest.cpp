@@ -2,6 +2,7 @@
 // poppler's tools as a reader of the file would see it.
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -17,7 +18,9 @@
 #include "editing/EditCycle.h"
 #include "fakes/FakeShell.h"
 #include "fakes/MessageBoxAnswerer.h"
+#include "sheet/FigureSizes.h"
 #include "sheet/InputRules.h"
+#include "sheet/Regions.h"
 #include "ui/MainWindow.h"
 #include "ui/ReportCommands.h"
 #include "ui/ReportWriter.h"
@@ -228,6 +231,44 @@ class ReportTest : public QObject {
     const QString first = pageText(pdf, 1);
     for (const QString& caption : legend) QVERIFY2(first.contains(caption), qPrintable(caption));
     for (const QString& caption : legend.mid(2)) QVERIFY2(first.count(caption) == 2, qPrintable(caption));
+  }
+
+  // "22.505" in the Chinese report's face is wider than its cell at the
+  // sheet's size: its column shrinks together, and every figure fits.
+  void houseFiguresShareTheirColumnsSizeAndFitTheirCells_data() {
+    QTest::addColumn<QString>("lan");
+    QTest::addColumn<bool>("absoluteShrinks");  // the face's figures are wider than the cell
+    QTest::newRow("English") << "EN" << false;
+    QTest::newRow("Chinese") << "CN" << true;
+  }
+  void houseFiguresShareTheirColumnsSizeAndFitTheirCells() {
+    QFETCH(QString, lan);
+    QFETCH(bool, absoluteShrinks);
+    test::MemorySettings settings;
+    settings.values = {{"Lan", lan.toStdString()}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(300);
+    const std::vector<ui::HouseText> texts = ui::houseTexts(w.workbench(), &writer);
+    std::map<int, int> groupPixels;
+    int figures = 0;
+    for (const ui::HouseText& t : texts) {
+      const int group = figureGroup(t.row, t.column);
+      if (group < 0) continue;
+      ++figures;
+      const QString where = QString("(%1, %2) \"%3\"").arg(t.row).arg(t.column).arg(t.text);
+      QVERIFY2(QFontMetricsF(t.font, &writer).horizontalAdvance(t.text) <= t.area.width(), qPrintable(where));
+      const int pixels = groupPixels.emplace(group, t.font.pixelSize()).first->second;
+      QVERIFY2(t.font.pixelSize() == pixels, qPrintable(where + ": a size of its own"));
+    }
+    QVERIFY(figures > 50);
+    const int absolute = groupPixels.at(figureGroup(region::customerRow(1), region::kAbsoluteColumn));
+    const int relative = groupPixels.at(figureGroup(region::customerRow(1), region::kRelativeColumn));
+    // "22.505" shrinks its whole column where it is too wide; "0.464" fits as it is.
+    QCOMPARE(absolute < relative, absoluteShrinks);
   }
 
   // Output > Print counts its pages on the printer's own page and resolution.
