@@ -98,4 +98,14 @@ int sharedFigureSize(const std::vector<FigureText>& figures, int preferred, int 
   return std::min(preferred, floor);
 }
 
+int wholeFigureSize(const std::vector<FigureText>& figures, int preferred, int floor, int last,
+                    const TextWidth& width) {
+  const int pixels = sharedFigureSize(figures, preferred, floor, width);
+  if (pixels != floor || last >= floor) return pixels;
+  for (const FigureText& f : figures) {
+    if (!f.text.empty() && width(f.text, pixels) > f.width) return sharedFigureSize(figures, floor - 1, last, width);
+  }
+  return pixels;
+}
+
 }  // namespace vlq

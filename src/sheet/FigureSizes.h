@@ -44,4 +44,9 @@ using TextWidth = std::function<double(std::string_view text, int pixels)>;
 // for nothing; when even `floor` is too large, `floor`.
 int sharedFigureSize(const std::vector<FigureText>& figures, int preferred, int floor, const TextWidth& width);
 
+// As sharedFigureSize, but a group that does not fit at `floor` shrinks on
+// below it, down to `last`: a figure cut short ("20.75" for 20.754) misleads,
+// a small one only tires the eye.
+int wholeFigureSize(const std::vector<FigureText>& figures, int preferred, int floor, int last, const TextWidth& width);
+
 }  // namespace vlq

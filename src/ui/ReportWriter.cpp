@@ -272,6 +272,8 @@ bool isRelationshipCell(int r, int c) { return isCustomerRow(r) && isTechColumn(
 // 12 px is the smallest size still read comfortably, on paper as on screen.
 constexpr int kLegiblePixels = 12;
 constexpr int kSmallestCaptionPixels = 6;
+// A figure cut short would read as another: past the legible size it shrinks on to this.
+constexpr int kSmallestFigurePixels = 8;
 
 QFont cellFont(const Cell& cell, const QString& defaultFace) {
   QFont font = reportFont(cell.look.face.empty() ? defaultFace : toQt(cell.look.face));
@@ -320,7 +322,7 @@ std::vector<int> figureGroupSizes(QPaintDevice* device, const Sheet& sheet, cons
       font.setPixelSize(pixels);
       return QFontMetricsF(font, device).horizontalAdvance(toQt(text));
     };
-    sizes.push_back(sharedFigureSize(figures, preferred, kLegiblePixels, width));
+    sizes.push_back(wholeFigureSize(figures, preferred, kLegiblePixels, kSmallestFigurePixels, width));
   }
   return sizes;
 }

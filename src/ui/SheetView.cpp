@@ -74,11 +74,13 @@ constexpr int kSmallestPixels = 12;
 // A caption of the sheet's own must show whole: below the legible size it
 // still shrinks, down to this.
 constexpr int kSmallestCaptionPixels = 6;
+// So must a figure, in screen pixels: cut short it would read as another.
+constexpr int kSmallestFigurePixels = 8;
 
 // The smallest legible size in the widget's pixels: 12 of the screen's, so 8
 // where the screen is scaled by 1.5.
-int legiblePixels(const QWidget* widget) {
-  return std::max(1, static_cast<int>(std::ceil(kSmallestPixels / widget->devicePixelRatioF() - 0.01)));
+int legiblePixels(const QWidget* widget, int screenPixels = kSmallestPixels) {
+  return std::max(1, static_cast<int>(std::ceil(screenPixels / widget->devicePixelRatioF() - 0.01)));
 }
 
 // Lays `layout` out on one line `width` wide in `font`, made smaller (not
@@ -509,7 +511,8 @@ int SheetView::groupPixels(int group) const {
     }
     return found->second.horizontalAdvance(toQt(text));
   };
-  pixels = std::max(1, sharedFigureSize(figures, preferred, legiblePixels(this), width));
+  pixels = std::max(
+      1, wholeFigureSize(figures, preferred, legiblePixels(this), legiblePixels(this, kSmallestFigurePixels), width));
   return pixels;
 }
 

@@ -29,9 +29,6 @@ struct Units {
   int h;
 };
 
-// 12 px of the screen, the smallest size the sheet draws a figure at.
-int legibleFloor(const QWidget& widget) { return qCeil(12 / widget.devicePixelRatioF() - 0.01); }
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Units)
@@ -77,10 +74,7 @@ class TextFittingTest : public QObject, public test::WindowFixture {
           QVERIFY2(shown.font.pixelSize() == pixels, qPrintable(where + ": a size of its own"));
           const QRectF area = view.textArea(cell.row, cell.column);
           QVERIFY2(shown.origin.x() >= area.left(), qPrintable(where + ": starts left of its cell"));
-          // Only a figure at the legible floor may run past its cell's right
-          // edge: on a 1.5 scaled screen (the ctest run "_scaled") none does.
-          const bool atFloor = pixels == legibleFloor(view) && units.w < 13 && view.devicePixelRatioF() < 1.4;
-          QVERIFY2(atFloor || shown.origin.x() + lineWidth(shown) <= area.right() + 0.5,
+          QVERIFY2(shown.origin.x() + lineWidth(shown) <= area.right() + 0.5,
                    qPrintable(where + ": wider than its cell"));
         }
         shrunk = shrunk || (pixels > 0 && pixels < preferred);

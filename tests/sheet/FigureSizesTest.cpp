@@ -35,6 +35,19 @@ TEST(FigureSizes, TheWidestFigureDecidesTheSizeOfAll) {
   }
 }
 
+TEST(FigureSizes, AFigureTooWideAtTheFloorShrinksOnRatherThanLoseDigits) {
+  const SizeCase cases[] = {
+      {"fits above the floor", {{"0.063", 40}, {"10.125", 40}}, 16, 13},
+      {"fits at the floor", {{"20.754", 36}}, 16, 12},
+      // "20.754" needs 36 at 12 px: in 34 it takes 11 px, and so does "0.5".
+      {"shrinks below the floor", {{"20.754", 34}, {"0.5", 34}}, 16, 11},
+      {"never below the last size", {{"123456789.123", 20}}, 16, 6},
+  };
+  for (const SizeCase& c : cases) {
+    EXPECT_EQ(wholeFigureSize(c.figures, c.preferred, 12, 6, halfWide), c.expected) << c.name;
+  }
+}
+
 TEST(FigureSizes, EachSizeIsTriedOnceForTheWholeColumn) {
   std::vector<FigureText> column(15, FigureText{"0.02", 40});
   column[9] = {"20.925", 40};
