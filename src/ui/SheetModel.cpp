@@ -121,6 +121,7 @@ void SheetModel::onSheetChanged(const Sheet::ChangeSet& changes) {
       c = last;
     }
   }
+  emit sheetChangeShown();
 }
 
 }  // namespace vlq::ui

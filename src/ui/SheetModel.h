@@ -45,6 +45,9 @@ class SheetModel : public QAbstractTableModel {
   void cellEdited(int row, int column);
   // Merges or column widths changed: views re-apply spans and widths.
   void sheetLayoutChanged();
+  // After the dataChanged notices of one change of the sheet: what depends on
+  // several cells (the size a column's figures share) is worked out once.
+  void sheetChangeShown();
 
  private:
   bool holds(const QModelIndex& index) const;

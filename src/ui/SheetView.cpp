@@ -291,6 +291,9 @@ SheetView::SheetView(SheetModel& model, QWidget* parent) : QTableView(parent), m
   setContextMenuPolicy(Qt::PreventContextMenu);
   viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
   connect(&model_, &SheetModel::sheetLayoutChanged, this, &SheetView::applyLayout);
+  // Before the paint the change asks for, so that a column whose size changed
+  // is repainted in that same paint.
+  connect(&model_, &SheetModel::sheetChangeShown, this, &SheetView::refreshGroupSizes);
   connect(qApp, &QApplication::focusChanged, this, &SheetView::onFocusChanged);
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &SheetView::noteSelection);
   setUnits(unitWidth_, rowHeight_);
