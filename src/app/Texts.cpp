@@ -158,6 +158,8 @@ constexpr Entry kTable[] = {
     {TextId::SaveFailed, "Failed to save!", "保存失败！"},
     {TextId::OpenFailed, "Failed to open!", "打开失败！"},
     {TextId::NotProjectFile, "This file is not a project file.", "该文件不是项目文件。"},
+    {TextId::RecentFileMissing,
+     "The file no longer exists; it is taken off the recent files:", "文件已不存在，已从最近文件中移除："},
     // autosave
     {TextId::AutosaveInvalid, "Please input a number: '[1-15]'", "请输入一个数字：‘[1-15]’"},
     {TextId::AutosaveFailed, "Autosave failed: ", "自动保存失败："},
@@ -177,6 +179,8 @@ constexpr Entry kTable[] = {
     {TextId::MenuOpen, "&O. Open", "&O. 打开"},
     {TextId::MenuSave, "&S. Save", "&S. 保存"},
     {TextId::MenuSaveAs, "&A. Save as", "&A. 另存为"},
+    {TextId::MenuRecentFiles, "&R. Recent files", "&R. 最近文件"},
+    {TextId::MenuClearRecent, "&C. Clear list", "&C. 清除列表"},
     {TextId::MenuExit, "&X. Exit", "&X. 退出"},
     {TextId::MenuEdit, "&E. Edit", "&E. 编辑"},
     {TextId::MenuUndo, "&U. Undo", "&U. 撤销"},

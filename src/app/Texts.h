@@ -149,6 +149,7 @@ enum class TextId {
   SaveFailed,
   OpenFailed,
   NotProjectFile,
+  RecentFileMissing,
   // autosave
   AutosaveInvalid,
   AutosaveFailed,
@@ -167,6 +168,8 @@ enum class TextId {
   MenuOpen,
   MenuSave,
   MenuSaveAs,
+  MenuRecentFiles,
+  MenuClearRecent,
   MenuExit,
   MenuEdit,
   MenuUndo,

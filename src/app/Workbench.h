@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/Chart.h"
 #include "analysis/ChartGeometry.h"
@@ -18,6 +20,7 @@
 #include "app/Themes.h"
 #include "document/Autosave.h"
 #include "document/Memo.h"
+#include "document/RecentFiles.h"
 #include "editing/EditHistory.h"
 #include "editing/HighlightLines.h"
 #include "roof/Overview.h"
@@ -132,6 +135,18 @@ class Workbench {
   std::uint32_t operationStartTick = 0;
   ColumnRelationSum columnRelationSum{};
 
+  // File > Recent files, newest first. The settings are its home: read at
+  // first use, written by every change.
+  const std::vector<std::string>& recentFiles() const {
+    if (!recentFiles_) recentFiles_ = readRecentFiles(settings_);
+    return *recentFiles_;
+  }
+  void setRecentFiles(std::vector<std::string> list) {
+    writeRecentFiles(settings_, list);
+    recentFiles_ = std::move(list);
+    refresh(kRefreshMenus);
+  }
+
   Language language() const { return language_; }
   bool isEnglish() const { return language_ == Language::English; }
   std::string tr(TextId id) const { return std::string(translate(id, language_)); }
@@ -225,6 +240,7 @@ class Workbench {
   std::string autosaveText_;
   HeldTimer heldTimer_;
   AutosaveTimer* autosaveTimer_ = &heldTimer_;
+  mutable std::optional<std::vector<std::string>> recentFiles_;
 };
 
 }  // namespace vlq

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "analysis/Marking.h"
 #include "app/Recalculation.h"
@@ -65,6 +66,7 @@ bool saveTo(Workbench& bench, const std::string& path, Operation operation) {
   }
   bench.setTitle(titleForFile(bench, path));
   bench.currentPath = path;
+  rememberRecentFile(bench, path);
   bench.ShowTimingMessage(operation);
   bench.setStatusText(kSavePane, saveTimeText(bench, TextId::SavedManual));
   bench.reportedAutosaveFailure.clear();
@@ -186,6 +188,7 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
     forgetHistory(bench);
     bench.setTitle(titleForFile(bench, path));
     bench.currentPath = path;
+    rememberRecentFile(bench, path);
     Recalculate(bench);
     bench.setToolbarEnabled(kSaveButton, false);
   }
@@ -198,6 +201,30 @@ bool openDocumentAt(Workbench& bench, const std::string& path) {
 
 bool openGivenFile(Workbench& bench, const std::string& path) {
   return settleChanges(bench) && openDocumentAt(bench, path);
+}
+
+void openRecentFile(Workbench& bench, int index) {
+  const std::vector<std::string>& list = bench.recentFiles();
+  if (index < 0 || index >= static_cast<int>(list.size())) return;
+  const std::string path = list[static_cast<std::size_t>(index)];
+  // Asked before the save question: a file that is gone needs no decision about the open one.
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    bench.setRecentFiles(withoutRecentFile(list, path));
+    bench.message(bench.tr(TextId::RecentFileMissing) + "\n" + path, MessageIcon::Warning);
+    return;
+  }
+  openGivenFile(bench, path);
+}
+
+void clearRecentFiles(Workbench& bench) { bench.setRecentFiles({}); }
+
+void rememberRecentFile(Workbench& bench, const std::string& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::string full = error ? path : absolute.lexically_normal().string();
+  if (!bench.recentFiles().empty() && bench.recentFiles().front() == full) return;
+  bench.setRecentFiles(withRecentFile(bench.recentFiles(), full));
 }
 
 bool SaveDocument(Workbench& bench) {

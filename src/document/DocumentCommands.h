@@ -24,6 +24,13 @@ bool openDocumentAt(Workbench& bench, const std::string& path);
 // A file handed to the program (its command line, the desktop): Open's
 // questions, then the file. True when it was opened.
 bool openGivenFile(Workbench& bench, const std::string& path);
+// File > Recent files, entry `index` (0 the newest): Open's questions, then
+// the file. A file that is gone is said so in a box and taken off the list.
+void openRecentFile(Workbench& bench, int index);
+// File > Recent files > Clear list.
+void clearRecentFiles(Workbench& bench);
+// Puts `path` first in the recent files, as its absolute path.
+void rememberRecentFile(Workbench& bench, const std::string& path);
 // File > Save and toolbar button 3; an untitled document goes to Save as.
 // True when the document was written.
 bool SaveDocument(Workbench& bench);

@@ -16,7 +16,11 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(file, Command::Save, TextId::MenuSave)->setShortcut(QKeySequence::Save);
   add(file, Command::SaveAs, TextId::MenuSaveAs)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
-  add(file, Command::Exit, TextId::MenuExit);
+  recent_ = file->addMenu(QString());
+  recent_->setToolTipsVisible(true);  // the whole path of an entry
+  menuCaptions_[recent_] = TextId::MenuRecentFiles;
+  file->addSeparator();
+  add(file, Command::Exit, TextId::MenuExit)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
   edit_ = menu(TextId::MenuEdit);
   add(edit_, Command::Undo, TextId::MenuUndo)->setShortcuts(QKeySequence::Undo);
@@ -71,7 +75,7 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(theme, Command::Green, TextId::MenuGreen, true);
 
   QMenu* help = menu(TextId::MenuHelp);
-  add(help, Command::QuickStart, TextId::MenuQuickStart);
+  add(help, Command::QuickStart, TextId::MenuQuickStart)->setShortcut(QKeySequence(Qt::Key_F1));
   add(help, Command::Example, TextId::MenuExample);
   help->addSeparator();
   add(help, Command::Feedback, TextId::MenuFeedback);
@@ -125,6 +129,30 @@ void MainMenus::sync(const Workbench& bench) {
   set(Command::Grey, m.theme == Theme::Grey);
   set(Command::Blue, m.theme == Theme::Blue);
   set(Command::Green, m.theme == Theme::Green);
+  syncRecentFiles(bench);
+}
+
+void MainMenus::syncRecentFiles(const Workbench& bench) {
+  const std::vector<std::string>& list = bench.recentFiles();
+  if (recentBuilt_ && list == recentShown_ && bench.language() == recentLanguage_) return;
+  recentBuilt_ = true;
+  recentShown_ = list;
+  recentLanguage_ = bench.language();
+  recent_->clear();
+  const std::vector<std::string> captions = recentFileCaptions(list);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    // A name is bytes of the file system; "&" in it is no accelerator.
+    QString caption = pathToQt(captions[i]);
+    caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+    a->setToolTip(pathToQt(list[i]));
+    connect(a, &QAction::triggered, this, [this, i] { emit recentChosen(static_cast<int>(i)); });
+  }
+  recent_->addSeparator();
+  QAction* clear = recent_->addAction(toQt(translate(TextId::MenuClearRecent, bench.language())));
+  clear->setEnabled(!list.empty());
+  connect(clear, &QAction::triggered, this, [this] { emit recentChosen(-1); });
+  recent_->menuAction()->setEnabled(!list.empty());
 }
 
 }  // namespace vlq::ui

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "app/Workbench.h"
 
@@ -65,6 +67,8 @@ class MainMenus : public QObject {
 
   QAction* action(Command command) const { return actions_.at(command); }
   QMenu* editMenu() const { return edit_; }
+  // File > Recent files: one item per entry of the workbench's list, then Clear list.
+  QMenu* recentMenu() const { return recent_; }
   // Captions of every menu and item in `language`.
   void retranslate(Language language);
   // Check marks and enabled states from the workbench.
@@ -74,6 +78,9 @@ class MainMenus : public QObject {
 
  signals:
   void triggered(Command command);
+  // Recent files entry `index` (0 the newest), or -1 for Clear list. Apart
+  // from `triggered`: a command carries no payload.
+  void recentChosen(int index);
 
  private:
   QAction* add(QMenu* menu, Command command, TextId caption, bool checkable = false);
@@ -84,6 +91,12 @@ class MainMenus : public QObject {
   std::map<Command, bool> available_;
   std::map<QMenu*, TextId> menuCaptions_;
   QMenu* edit_ = nullptr;
+  QMenu* recent_ = nullptr;
+  // What the recent files' items show now, so that an unchanged list is not rebuilt.
+  std::vector<std::string> recentShown_;
+  Language recentLanguage_ = Language::Chinese;
+  bool recentBuilt_ = false;
+  void syncRecentFiles(const Workbench& bench);
 };
 
 }  // namespace vlq::ui

@@ -187,6 +187,17 @@ void MainWindow::placeControls() {
 
 void MainWindow::connectSignals() {
   connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
+  // A recent file goes the way of File > Open: the typing is committed first.
+  connect(menus_, &MainMenus::recentChosen, this, [this](int index) {
+    if (!sheetView_->commitOpenEditor()) return;
+    Workbench::RefreshBatch batch(*bench_);
+    if (index < 0) {
+      clearRecentFiles(*bench_);
+    } else {
+      openRecentFile(*bench_, index);
+    }
+    bench_->refresh(kRefreshMenus);
+  });
   connect(model_.get(), &SheetModel::cellEdited, this, [this] { FinishCellEdit(*bench_); });
   connect(sheetView_, &SheetView::editingStarted, this, [this](int row, int column) {
     onEditingStarted(*bench_, {row, column});
