@@ -1,6 +1,7 @@
 #include "ui/CorrelationsWindow.h"
 
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "ui/Fonts.h"
 #include "ui/QtConvert.h"
@@ -28,23 +29,32 @@ QPlainTextEdit* list(QWidget* parent, const char* colour) {
 }  // namespace
 
 CorrelationsWindow::CorrelationsWindow(QWidget* owner) : FollowedWindow(owner) {
-  setFixedSize(380, 250);
+  // The lists grow with the roof's marks: the window can be made larger, and
+  // the lists take the room.
+  setMinimumSize(380, 250);
+  resize(380, 250);
   move(50, 50);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(3, 3, 11, 2);
+  layout->setSpacing(2);
   positiveHeading_ = heading(this, "#000080");
-  positiveHeading_->setGeometry(3, 3, 366, 20);
+  positiveHeading_->setFixedHeight(20);
   positiveList_ = list(this, "#000080");
-  positiveList_->setGeometry(3, 25, 366, 70);
   negativeHeading_ = heading(this, "#C06000");
-  negativeHeading_->setGeometry(3, 102, 366, 20);
+  negativeHeading_->setFixedHeight(20);
   negativeList_ = list(this, "#C06000");
-  negativeList_->setGeometry(3, 124, 366, 70);
-  // The note takes what is left under the lists: room for two lines, so the
-  // English one wraps instead of being cut off.
+  // Room for two lines under the lists, so the English note wraps instead of being cut off.
   note_ = new QLabel(this);
-  note_->setGeometry(5, 198, 366, 250 - 198 - 2);
   note_->setWordWrap(true);
   note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  note_->setStyleSheet("color: #606060; background: transparent;");
+  note_->setStyleSheet("color: #606060; background: transparent; padding-left: 2px;");
+  note_->setMinimumHeight(48);
+  layout->addWidget(positiveHeading_);
+  layout->addWidget(positiveList_, 1);
+  layout->addSpacing(5);
+  layout->addWidget(negativeHeading_);
+  layout->addWidget(negativeList_, 1);
+  layout->addWidget(note_);
 }
 
 void CorrelationsWindow::fill(const CorrelationOverview& overview, const QString& face) {

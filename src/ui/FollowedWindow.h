@@ -3,11 +3,25 @@
 // as the All correlations list or the ranking analysis.
 
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QObject>
+#include <QShortcut>
 #include <QWidget>
 #include <utility>
 
 namespace vlq::ui {
+
+// Escape closes a tool window, wherever in it the keyboard is.
+inline void closeOnEscape(QWidget& window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
+}
+
+// A window whose size follows its content alone: a title and a close box,
+// and no maximise button that could do nothing.
+inline void makeFixedSizeWindow(QWidget& window) {
+  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
 
 // A window of its own over `owner`, deleted when closed; it tells when the
 // user closes it.
@@ -15,7 +29,10 @@ class FollowedWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit FollowedWindow(QWidget* owner) : QWidget(owner, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+  explicit FollowedWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    closeOnEscape(*this);
+  }
 
  signals:
   void closedByUser();

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QStandardPaths>
 
+#include "app/SettingsFile.h"
 #include "help/Snapshot.h"
+#include "ui/FollowedWindow.h"
 #include "ui/Fonts.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtConvert.h"
@@ -42,7 +44,10 @@ QPixmap guidePicture(Language language) {
 
 QuickStartWindow::QuickStartWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(1000, 405);
+  // The picture is drawn for this size and the guide scrolls: nothing to gain from a larger window.
+  makeFixedSizeWindow(*this);
+  closeOnEscape(*this);
+  setFixedSize(1000, 405);
   move(50, 50);
   picture_ = new QLabel(this);
   picture_->setGeometry(0, 0, 713, 375);
@@ -65,6 +70,8 @@ void QuickStartWindow::fill(Language language) {
 // ---- About ----
 
 AboutWindow::AboutWindow(QWidget* owner, const WebLinks& links) : QWidget(owner, Qt::Window) {
+  makeFixedSizeWindow(*this);
+  closeOnEscape(*this);
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(380, 250);
   move(50, 50);
@@ -127,13 +134,10 @@ void AboutWindow::fill(Language language, const WebLinks& links) {
 
 HelpWindows::HelpWindows(QWidget& window, Workbench& bench) : QObject(&window), window_(window), bench_(bench) {
   folders_ = [] {
-    // An installed program's folder cannot be written: then the pictures
-    // folder, then home.
-    return std::vector<std::string>{
-        fromQt(QCoreApplication::applicationDirPath()),
-        fromQt(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
-        fromQt(QDir::homePath()),
-    };
+    const std::string program = fromQt(QCoreApplication::applicationDirPath());
+    return snapshotFolders(isInstalledProgram(program), program,
+                           fromQt(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)),
+                           fromQt(QDir::homePath()));
   };
 }
 

@@ -147,6 +147,7 @@ void RobustnessChart::paintEvent(QPaintEvent*) {
 }
 
 RobustnessWindow::RobustnessWindow(QWidget* owner) : FollowedWindow(owner) {
+  makeFixedSizeWindow(*this);  // sized to its figures at every fill
   move(50, 50);
   verdict_ = new QLabel(this);
   verdict_->setWordWrap(true);
