@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 # The libraries the program links come from dpkg-shlibdeps; the faces it
 # draws with are data, which it can do without.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libcurl is loaded at run time, where dpkg-shlibdeps does not see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4")
+# libcurl is loaded at run time, where dpkg-shlibdeps does not see it; Qt's
+# own dialogs speak Chinese through Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, fonts-noto-cjk")
 include(CPack)

@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "app/SettingsFile.h"
 #include "ui/CommandLine.h"
@@ -9,14 +8,29 @@
 
 namespace {
 
-// "config.ini" beside the program; when the program's folder cannot be written
-// (an installed program), changes go to the user's configuration folder.
+// An installed program keeps the user's settings in the user's configuration
+// folder (see settingsFileFor); one run from its build tree, beside it.
 vlq::SettingsFile settingsFile() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-  return vlq::settingsFileFor(programFolder.toStdString(), QFileInfo(programFolder).isWritable(),
-                              userFolder.toStdString());
+  const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
+  return vlq::settingsFileFor(vlq::settingsPlaceOf(programFolder),
+                              [](const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); });
 }
+
+// Until the user chooses a language, the window speaks the locale's; the
+// start records it, and the saved choice wins from then on.
+class LocaleLanguageSettings : public vlq::Settings {
+ public:
+  explicit LocaleLanguageSettings(vlq::Settings& stored) : stored_(stored) {}
+  std::string read(const std::string& key) const override {
+    std::string value = stored_.read(key);
+    if (key != "Lan") return value;
+    return vlq::startLanguage(value, vlq::localeVariables()) == vlq::Language::English ? "EN" : "CN";
+  }
+  void write(const std::string& key, const std::string& value) override { stored_.write(key, value); }
+
+ private:
+  vlq::Settings& stored_;
+};
 
 // Without a window only a fatal error of Qt's gets through.
 QtMessageHandler qtLog = nullptr;
@@ -42,12 +56,13 @@ int main(int argc, char* argv[]) {
   const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(vlq::ui::argumentsOf(argc, argv));
   if (request.finished) return request.exitCode;
   vlq::SettingsFile settings = settingsFile();
-  vlq::ui::MainWindow window(settings, startTick);
-  window.setMailSettingsSource([user = settings.path(), beside = settings.basePath()] {
+  LocaleLanguageSettings windowSettings(settings);
+  vlq::ui::MainWindow window(windowSettings, startTick);
+  window.setMailSettingsSource([user = settings.path(), systemWide = settings.basePath()] {
     vlq::MailSettingsReading reading = vlq::loadMailSettings(user);
-    // An installed program's own file may name the server for every user.
-    if (!reading.settings && !beside.empty()) {
-      vlq::MailSettingsReading shared = vlq::loadMailSettings(beside);
+    // The system-wide default may name the server for every user.
+    if (!reading.settings && !systemWide.empty()) {
+      vlq::MailSettingsReading shared = vlq::loadMailSettings(systemWide);
       if (shared.settings) return shared;
     }
     return reading;

@@ -1,18 +1,20 @@
 #pragma once
 // The settings file "config.ini", section "Settings".
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "app/Settings.h"
+#include "app/Texts.h"
 
 namespace vlq {
 
 class SettingsFile : public Settings {
  public:
   // Changes go to `path`. `basePath`, when given, is a file that is only read:
-  // the one beside a program whose folder cannot be written. `path` is read
-  // after it, so a value stored there wins.
+  // the system-wide default of an installed program. `path` is read before
+  // it, so a value stored there wins.
   explicit SettingsFile(std::string path, std::string basePath = {})
       : path_(std::move(path)), basePath_(std::move(basePath)) {}
   const std::string& path() const { return path_; }
@@ -29,10 +31,41 @@ class SettingsFile : public Settings {
   std::string basePath_;
 };
 
-// Where the settings live: "config.ini" beside the program when its folder can
-// be written; otherwise the user's "config.ini" in `userFolder` takes the
-// changes and the program's own file, if any, is still read first.
-SettingsFile settingsFileFor(const std::string& programFolder, bool programFolderWritable,
-                             const std::string& userFolder);
+// What decides where the settings live.
+struct SettingsPlace {
+  std::string programFolder;
+  bool programFolderOwned = true;  // by the user who runs the program
+  std::string home;
+  std::string xdgConfigHome;  // $XDG_CONFIG_HOME; empty when unset
+  std::string xdgConfigDirs;  // $XDG_CONFIG_DIRS; empty when unset
+};
+
+// An installed program: one under a system prefix (/usr, /opt) or in a folder
+// its user does not own. It never writes into its own folder.
+bool isInstalledProgram(const std::string& programFolder, bool programFolderOwned);
+// The same for the program in `programFolder` as this process's user sees it.
+bool isInstalledProgram(const std::string& programFolder);
+
+// Where the settings live: a program run from its build tree keeps
+// "config.ini" beside it. An installed one keeps the user's file,
+// $XDG_CONFIG_HOME/velquor/config.ini (~/.config by default), and reads under
+// it the system-wide default: the first of $XDG_CONFIG_DIRS (/etc/xdg by
+// default) that holds velquor/config.ini, as `exists` tells.
+SettingsFile settingsFileFor(const SettingsPlace& place, const std::function<bool(const std::string&)>& exists);
+// The place of the program in `programFolder` for this process: its user and environment.
+SettingsPlace settingsPlaceOf(const std::string& programFolder);
+
+// The locale's variables, each empty when unset.
+struct LocaleVariables {
+  std::string lcAll;       // LC_ALL
+  std::string lcMessages;  // LC_MESSAGES
+  std::string lang;        // LANG
+};
+LocaleVariables localeVariables();  // this process's
+
+// The language a start speaks: a saved choice (the setting "Lan", "EN" or
+// "CN") wins; without one, the first of LC_ALL, LC_MESSAGES and LANG that is
+// set: Chinese for "zh...", English for anything else or none.
+Language startLanguage(const std::string& saved, const LocaleVariables& locale);
 
 }  // namespace vlq

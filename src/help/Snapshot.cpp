@@ -33,6 +33,12 @@ std::string snapshotFileName(const std::tm& t) {
   return name;
 }
 
+std::vector<std::string> snapshotFolders(bool installed, const std::string& programFolder, const std::string& pictures,
+                                         const std::string& home) {
+  if (installed) return {pictures, home};
+  return {programFolder, pictures, home};
+}
+
 void TakeSnapshot(Workbench& bench, const std::function<RgbPicture()>& capture,
                   const std::vector<std::string>& folders) {
   bench.startOperation();

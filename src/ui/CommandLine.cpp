@@ -2,11 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/Language.h"
@@ -23,6 +25,7 @@
 #include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
 #include "ui/ReportWriter.h"
+#include "ui/ShellDialogs.h"
 
 namespace vlq::ui {
 
@@ -263,6 +266,68 @@ Arguments readArguments(QCommandLineParser& parser, const QStringList& arguments
   return a;
 }
 
+// How many columns `text` takes on a terminal: a Chinese character two.
+int columnsOf(std::string_view text) {
+  int columns = 0;
+  for (std::size_t n = 0; n < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[n]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    columns += length >= 3 ? 2 : 1;
+    n += length;
+  }
+  return columns;
+}
+
+// "  NAME  DESCRIPTION", the descriptions in one column and broken at blanks
+// within a terminal's 79 columns, as Qt's own help lays them out.
+void addRows(std::string& help, const std::vector<std::pair<std::string, std::string>>& rows, int nameWidth) {
+  constexpr int kWidth = 79;
+  const std::string indent(static_cast<std::size_t>(nameWidth) + 2, ' ');
+  for (const auto& [name, description] : rows) {
+    std::string line = "  " + name + std::string(static_cast<std::size_t>(nameWidth - columnsOf(name)), ' ');
+    bool first = true;
+    std::string_view rest = description;
+    while (!rest.empty()) {
+      const std::size_t blank = rest.find(' ');
+      const std::string_view word = rest.substr(0, blank);
+      rest = blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+      if (!first && columnsOf(line) + 1 + columnsOf(word) > kWidth) {
+        help += line + "\n";
+        line = indent;
+        first = true;
+      }
+      line += (first ? "" : " ") + std::string(word);
+      first = false;
+    }
+    help += line + "\n";
+  }
+}
+
+// The help in `language` throughout, from the program's own texts: Qt's
+// parser would write its headings and its own options in English.
+std::string helpText(const std::string& program, Language language) {
+  std::vector<std::pair<std::string, std::string>> options{
+      {"-h, --help", tr(TextId::CliHelp, language)},
+      {"--help-all", tr(TextId::CliHelpAll, language)},
+      {"-v, --version", tr(TextId::CliVersion, language)},
+      {"--lang <en|cn>", tr(TextId::CliLang, language)},
+  };
+  for (const ExportOption& option : exportOptions())
+    options.emplace_back(std::string("--") + option.name + " <" + option.valueName + ">",
+                         tr(option.description, language));
+  const std::vector<std::pair<std::string, std::string>> arguments{{"FILE.vlq", tr(TextId::CliFile, language)}};
+  int nameWidth = 0;
+  for (const auto& rows : {options, arguments})
+    for (const auto& row : rows) nameWidth = std::max(nameWidth, columnsOf(row.first) + 2);
+  std::string help = tr(TextId::CliUsage, language) + program + " " + tr(TextId::CliOptionsWord, language) +
+                     " FILE.vlq\n" + tr(TextId::CliDescription, language) + "\n\n" + tr(TextId::CliOptions, language) +
+                     "\n";
+  addRows(help, options, nameWidth);
+  help += "\n" + tr(TextId::CliArguments, language) + "\n";
+  addRows(help, arguments, nameWidth);
+  return help;
+}
+
 }  // namespace
 
 QStringList argumentsOf(int argc, char* argv[]) {
@@ -282,11 +347,15 @@ StartRequest handleCommandLine(const QStringList& arguments) {
   const Arguments a = readArguments(parser, arguments);
   if (a.helpAll) {
     // Only the parser's own handling lists the application's Qt options; it
-    // prints the help and ends the program with exit code 0.
+    // prints the help and ends the program with exit code 0. Qt's texts in
+    // it come from Qt's translation.
+    speakQtLanguage(a.language);
     parser.process(arguments);
   }
   if (a.help) {
-    printLine(stdout, pathFromQt(parser.helpText().trimmed()));
+    std::string help = helpText(pathFromQt(arguments.value(0, QStringLiteral("velquor"))), a.language);
+    help.pop_back();  // printLine ends the line
+    printLine(stdout, help);
     return {true, kDone, {}};
   }
   if (a.version) {

@@ -20,6 +20,7 @@
 #include "ui/QtConvert.h"
 #include "ui/RoofCanvas.h"
 #include "ui/SheetView.h"
+#include "ui/ShellDialogs.h"
 #include "ui/ToolbarStrip.h"
 #include "ui/WindowTheme.h"
 
@@ -114,7 +115,12 @@ void MainWindow::showMemoWindow() {
 }
 
 void MainWindow::refresh(unsigned what) {
-  if (what & kRefreshLanguage) showLanguage();
+  if (what & kRefreshLanguage) {
+    // Before the window's own texts: Qt's dialogs opened from now on, and the
+    // standard buttons already shown, speak the new language too.
+    speakQtLanguage(bench_->language());
+    showLanguage();
+  }
   // A language switch closes the secondary windows.
   if ((what & kRefreshLanguage) && feedback_) feedback_->close();
   if (what & kRefreshLanguage) {

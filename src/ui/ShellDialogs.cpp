@@ -5,19 +5,30 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QUrl>
 #include <utility>
 
+#include "app/Settings.h"
+#include "app/Workbench.h"
+#include "ui/MainWindow.h"
 #include "ui/QtConvert.h"
 
 namespace vlq::ui {
 
 namespace {
+
+// The folder of the last file chosen in a file dialog.
+constexpr const char* kLastFolderKey = "LastFolder";
 
 QMessageBox::Icon toQtIcon(MessageIcon icon) {
   switch (icon) {
@@ -116,32 +127,58 @@ std::unique_ptr<QFileDialog> ShellDialogs::makeFileDialog(Shell::FileMode mode, 
   using FileMode = Shell::FileMode;
   auto dialog = std::make_unique<QFileDialog>(&owner_);
   const bool saving = mode != FileMode::Open;
+  const auto filter = [&](TextId kind, const char* suffix) {
+    dialog->setNameFilters({toQt(tr(kind)), toQt(tr(TextId::FilterAll))});
+    dialog->setDefaultSuffix(QLatin1String(suffix));
+  };
   switch (mode) {
     case FileMode::SavePdf:
-      dialog->setNameFilter(QStringLiteral("PDF (*.pdf)"));
-      dialog->setDefaultSuffix(QStringLiteral("pdf"));
+      filter(TextId::FilterPdf, "pdf");
       break;
     case FileMode::SaveCsv:
-      dialog->setNameFilter(QStringLiteral("CSV (*.csv)"));
-      dialog->setDefaultSuffix(QStringLiteral("csv"));
+      filter(TextId::FilterCsv, "csv");
       break;
     default:
-      dialog->setNameFilter(QStringLiteral("VLQ文件(*.vlq)"));
-      dialog->setDefaultSuffix(QStringLiteral("vlq"));
+      filter(TextId::FilterProject, "vlq");
   }
-  dialog->setDirectory(QDir::currentPath());
+  dialog->setDirectory(startFolder());
   dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // A preset with a folder of its own (the document's) starts there instead.
   if (!preset.empty()) dialog->selectFile(toQt(preset));
   return dialog;
 }
 
+QString ShellDialogs::startFolder() const {
+  if (const Settings* settings = this->settings()) {
+    const QString last = toQt(settings->read(kLastFolderKey));
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+  }
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+Settings* ShellDialogs::settings() const {
+  auto* window = dynamic_cast<MainWindow*>(&owner_);
+  return window ? &window->workbench().settings() : nullptr;
+}
+
 std::optional<std::string> ShellDialogs::askFile(Shell::FileMode mode, const std::string& preset) {
-  if (fileChooser_) return fileChooser_(mode, preset);
-  const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
-  const PlainPointer pointer(*this);
-  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
-  return fromQt(dialog->selectedFiles().constFirst());
+  std::optional<std::string> chosen;
+  if (fileChooser_) {
+    chosen = fileChooser_(mode, preset);
+  } else {
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(mode, preset);
+    const PlainPointer pointer(*this);
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+      chosen = fromQt(dialog->selectedFiles().constFirst());
+  }
+  // The next dialog starts where this one ended, also after a restart.
+  if (Settings* settings = this->settings(); chosen && settings) {
+    const QString folder = QFileInfo(toQt(*chosen)).absolutePath();
+    settings->write(kLastFolderKey, fromQt(folder));
+  }
+  return chosen;
 }
 
 void ShellDialogs::offerToOpen(const std::string& title, const std::string& text, const std::string& path) {
@@ -176,6 +213,26 @@ ShellDialogs::PlainPointer::PlainPointer(ShellDialogs& dialogs) : dialogs_(dialo
 ShellDialogs::PlainPointer::~PlainPointer() {
   if (--dialogs_.boxesUp_ > 0) return;
   for (int i = 0; i < dialogs_.busyDepth_; ++i) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void speakQtLanguage(Language language) {
+  // Made once, owned by the application; the pointer clears when it goes.
+  static QPointer<QTranslator> chinese;
+  static bool installed = false;
+  if (language == Language::Chinese && !installed) {
+    if (!chinese) {
+      auto* loaded = new QTranslator(QCoreApplication::instance());
+      if (!loaded->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return;  // without Qt's translation its dialogs stay English
+      }
+      chinese = loaded;
+    }
+    installed = QCoreApplication::installTranslator(chinese);
+  } else if (language == Language::English && installed) {
+    if (chinese) QCoreApplication::removeTranslator(chinese);
+    installed = false;
+  }
 }
 
 }  // namespace vlq::ui

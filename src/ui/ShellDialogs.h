@@ -12,7 +12,12 @@
 #include "app/Texts.h"
 
 class QFileDialog;
+class QString;
 class QWidget;
+
+namespace vlq {
+class Settings;
+}
 
 namespace vlq::ui {
 
@@ -31,9 +36,12 @@ class ShellDialogs {
   // The box after an export: Open shows `path` in the desktop's viewer, Close only closes.
   void offerToOpen(const std::string& title, const std::string& text, const std::string& path);
 
-  // The project file dialog, set up but not shown.
+  // The file dialog, set up but not shown: its filters in the interface
+  // language, and started in the folder of the last file chosen (kept in the
+  // settings), else the documents folder.
   std::unique_ptr<QFileDialog> makeFileDialog(Shell::FileMode mode, const std::string& preset);
-  // Stands in for the file dialog (tests script the choice with it).
+  // Stands in for the file dialog (tests script the choice with it); its
+  // choice is remembered as the dialog's is.
   using FileChooser = std::function<std::optional<std::string>(Shell::FileMode, const std::string&)>;
   void setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
@@ -57,6 +65,9 @@ class ShellDialogs {
   };
 
   std::string tr(TextId id) const { return std::string(translate(id, language_())); }
+  // The main window's settings; none when the owner is some other widget.
+  Settings* settings() const;
+  QString startFolder() const;
   // The main window, or the secondary window of the main window that is active.
   QWidget* boxOwner() const;
 
@@ -67,5 +78,10 @@ class ShellDialogs {
   int boxesUp_ = 0;  // boxes waiting for the user, one inside another
   int messagesShown_ = 0;
 };
+
+// Qt's own texts (a dialog's standard buttons, the file dialog's labels) in
+// `language`: Qt's Chinese translation, from Qt's translations folder, is
+// installed for Chinese and taken out again for English.
+void speakQtLanguage(Language language);
 
 }  // namespace vlq::ui

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/SettingsFile.h"
 #include "fakes/TempFolder.h"
@@ -57,33 +60,127 @@ TEST(SettingsFile, WritesOnlyWhenAValueChanges) {
   EXPECT_EQ(ReadBytes(file), "[Settings]\r\nLan=CN\r\n");
 }
 
-// A program installed in a folder the user cannot write: its config.ini is
-// read, changes go to the user's own file, and that one wins from then on.
-TEST(SettingsFile, TheUsersFileComesAfterTheProgramsOwn) {
+// An installed program: the user's file is read first and takes the changes;
+// the system-wide default under it is only read.
+TEST(SettingsFile, TheUsersFileComesBeforeTheSystemWideDefault) {
   TempFolder folder;
-  const fs::path program = folder.path / "program";
-  const fs::path user = folder.path / "home" / "config" / "velquor";
+  const fs::path program = folder.path / "usr" / "bin";
+  const fs::path home = folder.path / "home";
+  const fs::path systemWide = folder.path / "etc" / "xdg" / "velquor" / "config.ini";
   fs::create_directories(program);
-  WriteBytes(program / "config.ini", "[Settings]\r\nLan=EN\r\nTheme=2\r\n");
+  fs::create_directories(systemWide.parent_path());
+  WriteBytes(systemWide, "[Settings]\r\nLan=EN\r\nTheme=2\r\n");
+  const SettingsPlace place{program.string(), false, home.string(), "", (folder.path / "etc" / "xdg").string()};
+  const auto exists = [](const std::string& path) { return fs::exists(path); };
 
-  SettingsFile installed = settingsFileFor(program.string(), false, user.string());
+  SettingsFile installed = settingsFileFor(place, exists);
   EXPECT_EQ(installed.read("Lan"), "EN");
   EXPECT_EQ(installed.read("Theme"), "2");
   installed.write("Lan", "EN");  // unchanged: nothing is made in the user's folder
-  EXPECT_FALSE(fs::exists(user / "config.ini"));
+  const fs::path user = home / ".config" / "velquor" / "config.ini";
+  EXPECT_FALSE(fs::exists(user));
   installed.write("Theme", "1");
-  EXPECT_EQ(ReadBytes(user / "config.ini"), "[Settings]\r\nTheme=1\r\n");
-  EXPECT_EQ(ReadBytes(program / "config.ini"), "[Settings]\r\nLan=EN\r\nTheme=2\r\n");
+  EXPECT_EQ(ReadBytes(user), "[Settings]\r\nTheme=1\r\n");
+  EXPECT_EQ(ReadBytes(systemWide), "[Settings]\r\nLan=EN\r\nTheme=2\r\n");
+  EXPECT_FALSE(fs::exists(program / "config.ini"));
 
-  const SettingsFile nextStart = settingsFileFor(program.string(), false, user.string());
+  const SettingsFile nextStart = settingsFileFor(place, exists);
   EXPECT_EQ(nextStart.read("Theme"), "1");
   EXPECT_EQ(nextStart.read("Lan"), "EN");
+}
 
-  SettingsFile portable = settingsFileFor(program.string(), true, user.string());
-  EXPECT_EQ(portable.path(), (program / "config.ini").string());
-  EXPECT_EQ(portable.basePath(), "");
-  portable.write("Theme", "3");
-  EXPECT_EQ(ReadBytes(program / "config.ini"), "[Settings]\r\nLan=EN\r\nTheme=3\r\n");
+// Where the settings live, by where the program is and what the environment says.
+TEST(SettingsFile, PlaceFollowsTheProgramAndTheEnvironment) {
+  const struct {
+    const char* name;
+    SettingsPlace place;
+    std::vector<std::string> existing;  // system-wide files that are there
+    const char* path;
+    const char* basePath;
+  } cases[] = {
+      {"build tree",
+       {"/home/ann/velquor/build/bin", true, "/home/ann", "", ""},
+       {},
+       "/home/ann/velquor/build/bin/config.ini",
+       ""},
+      {"build tree, XDG set",
+       {"/home/ann/b", true, "/home/ann", "/home/ann/cfg", "/etc/site"},
+       {"/etc/site/velquor/config.ini"},
+       "/home/ann/b/config.ini",
+       ""},
+      {"/usr/bin, even for root", {"/usr/bin", true, "/root", "", ""}, {}, "/root/.config/velquor/config.ini", ""},
+      {"/usr/local/bin",
+       {"/usr/local/bin", true, "/home/ann", "", ""},
+       {"/etc/xdg/velquor/config.ini"},
+       "/home/ann/.config/velquor/config.ini",
+       "/etc/xdg/velquor/config.ini"},
+      {"/opt", {"/opt/velquor/bin", true, "/home/ann", "", ""}, {}, "/home/ann/.config/velquor/config.ini", ""},
+      {"a name that only starts like /usr",
+       {"/usrdata/bin", true, "/home/ann", "", ""},
+       {},
+       "/usrdata/bin/config.ini",
+       ""},
+      {"folder not owned",
+       {"/srv/tools/velquor", false, "/home/ann", "", ""},
+       {},
+       "/home/ann/.config/velquor/config.ini",
+       ""},
+      {"XDG_CONFIG_HOME",
+       {"/usr/bin", true, "/home/ann", "/home/ann/cfg", ""},
+       {},
+       "/home/ann/cfg/velquor/config.ini",
+       ""},
+      {"relative XDG_CONFIG_HOME is ignored",
+       {"/usr/bin", true, "/home/ann", "cfg", ""},
+       {},
+       "/home/ann/.config/velquor/config.ini",
+       ""},
+      {"XDG_CONFIG_DIRS: the first that has the file",
+       {"/usr/bin", true, "/home/ann", "", "/etc/a:relative:/etc/b:/etc/c"},
+       {"/etc/b/velquor/config.ini", "/etc/c/velquor/config.ini", "/etc/xdg/velquor/config.ini"},
+       "/home/ann/.config/velquor/config.ini",
+       "/etc/b/velquor/config.ini"},
+      {"XDG_CONFIG_DIRS set: /etc/xdg is not read",
+       {"/usr/bin", true, "/home/ann", "", "/etc/a"},
+       {"/etc/xdg/velquor/config.ini"},
+       "/home/ann/.config/velquor/config.ini",
+       ""},
+  };
+  for (const auto& c : cases) {
+    const auto exists = [&](const std::string& path) {
+      return std::find(c.existing.begin(), c.existing.end(), path) != c.existing.end();
+    };
+    const SettingsFile file = settingsFileFor(c.place, exists);
+    EXPECT_EQ(file.path(), c.path) << c.name;
+    EXPECT_EQ(file.basePath(), c.basePath) << c.name;
+  }
+}
+
+// The first start speaks the locale's language; a saved choice wins.
+TEST(StartLanguage, SavedChoiceThenTheLocale) {
+  constexpr Language E = Language::English;
+  constexpr Language C = Language::Chinese;
+  const struct {
+    const char* saved;
+    LocaleVariables locale;
+    Language expected;
+  } cases[] = {
+      {"EN", {"zh_CN.UTF-8", "", ""}, E},
+      {"CN", {"", "", "en_US.UTF-8"}, C},
+      {"", {"", "", ""}, E},
+      {"", {"", "", "zh_CN.UTF-8"}, C},
+      {"", {"", "", "zh_TW"}, C},
+      {"", {"", "", "de_DE.UTF-8"}, E},
+      {"", {"", "", "C.UTF-8"}, E},
+      {"", {"C", "", "zh_CN.UTF-8"}, E},            // LC_ALL comes first
+      {"", {"", "zh_CN.UTF-8", "en_US.UTF-8"}, C},  // then LC_MESSAGES
+      {"", {"", "en_GB", "zh_CN.UTF-8"}, E},
+      {"", {"zh_CN.UTF-8", "en_GB", ""}, C},
+      {"xx", {"", "", "zh_CN"}, C},  // an unknown saved value is no choice
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(startLanguage(c.saved, c.locale), c.expected)
+        << c.saved << " | " << c.locale.lcAll << " | " << c.locale.lcMessages << " | " << c.locale.lang;
 }
 
 }  // namespace

@@ -204,8 +204,27 @@ class CommandLineTest : public QObject {
     for (const char* part :
          {"--export-pdf <OUT.pdf>", "--export-csv <OUT.csv>", "--lang <en|cn>", "FILE.vlq", "--version", "--help"})
       QVERIFY2(help.out.contains(part), part);
-    const Outcome chinese = runProgram({"--lang", "cn", "--help"}, folder.path());
-    QVERIFY(chinese.out.contains(QStringLiteral("导出语言：en 或 cn。")));
+    // Each language throughout: its headings and the descriptions of the
+    // options the parser brings, none of the other language's.
+    const struct {
+      const char* lang;
+      QStringList parts;
+      QStringList foreign;
+    } languages[] = {
+        {"en",
+         {"Usage: ", "Options:", "Arguments:", "Displays version information.", "Language of the export: en or cn."},
+         {"用法", "选项", "显示"}},
+        {"cn",
+         {"用法：", "[选项] FILE.vlq", "选项：", "参数：", "显示命令行选项的帮助。", "显示版本信息。",
+          "导出语言：en 或 cn。"},
+         {"Usage", "Options", "Arguments", "Displays", "Writes"}},
+    };
+    for (const auto& l : languages) {
+      const Outcome o = runProgram({"--lang", l.lang, "--help"}, folder.path());
+      QCOMPARE(o.exitCode, 0);
+      for (const QString& part : l.parts) QVERIFY2(o.out.contains(part), qPrintable(l.lang + (" " + part)));
+      for (const QString& part : l.foreign) QVERIFY2(!o.out.contains(part), qPrintable(l.lang + (" " + part)));
+    }
     // --help lists --help-all: the same help with Qt's own options, and no window even where a display is.
     QVERIFY(help.out.contains("--help-all"));
     QVERIFY(ui::runsWithoutWindow({"velquor", "--help-all"}));

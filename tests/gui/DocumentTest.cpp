@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -143,18 +145,61 @@ class DocumentTest : public QObject {
     }
   }
 
-  void theFileDialogAsksForProjectFiles() {
+  // Filters in the interface language, each with all files beside it.
+  void theFileDialogsFilterInTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<QString>("suffix");
+    using M = Shell::FileMode;
+    const QString all = "All files (*)", alle = "所有文件 (*)";
+    QTest::newRow("EN open") << "EN" << int(M::Open) << QStringList{"VLQ files (*.vlq)", all} << "vlq";
+    QTest::newRow("EN save") << "EN" << int(M::Save) << QStringList{"VLQ files (*.vlq)", all} << "vlq";
+    QTest::newRow("EN pdf") << "EN" << int(M::SavePdf) << QStringList{"PDF files (*.pdf)", all} << "pdf";
+    QTest::newRow("EN csv") << "EN" << int(M::SaveCsv) << QStringList{"CSV files (*.csv)", all} << "csv";
+    QTest::newRow("CN open") << "CN" << int(M::Open) << QStringList{"VLQ文件(*.vlq)", alle} << "vlq";
+    QTest::newRow("CN pdf") << "CN" << int(M::SavePdf) << QStringList{"PDF文件(*.pdf)", alle} << "pdf";
+    QTest::newRow("CN csv") << "CN" << int(M::SaveCsv) << QStringList{"CSV文件(*.csv)", alle} << "csv";
+  }
+  void theFileDialogsFilterInTheInterfaceLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, mode);
+    QFETCH(QStringList, filters);
+    QFETCH(QString, suffix);
+    test::MemorySettings settings;
+    settings.values = {{"Lan", language.toStdString()}};
+    MainWindow w(settings, Clock::system().tick());
+    const auto dialog = w.makeFileDialog(static_cast<Shell::FileMode>(mode), "");
+    QCOMPARE(dialog->nameFilters(), filters);
+    QCOMPARE(dialog->defaultSuffix(), suffix);
+  }
+
+  // Open and Save as start in the folder last chosen, kept in the settings;
+  // before any, in the documents folder. A preset with a folder starts there.
+  void theFileDialogStartsInTheFolderLastUsed() {
+    QTemporaryDir folder;
     test::MemorySettings settings;
     MainWindow w(settings, Clock::system().tick());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    QCOMPARE(w.makeFileDialog(Shell::FileMode::Open, "")->directory().absolutePath(), first);
     const auto save = w.makeFileDialog(Shell::FileMode::Save, "/tmp/last.vlq");
-    QCOMPARE(save->nameFilters(), QStringList{"VLQ文件(*.vlq)"});
-    QCOMPARE(save->defaultSuffix(), QString("vlq"));
     QCOMPARE(save->acceptMode(), QFileDialog::AcceptSave);
     QCOMPARE(save->directory().absolutePath(), QString("/tmp"));  // the last file's folder
     const auto open = w.makeFileDialog(Shell::FileMode::Open, "");
-    QCOMPARE(open->directory().absolutePath(), QDir::currentPath());
     QCOMPARE(open->acceptMode(), QFileDialog::AcceptOpen);
     QCOMPARE(open->fileMode(), QFileDialog::ExistingFile);
+
+    w.setFileChooser([&](Shell::FileMode, const std::string&) -> std::optional<std::string> {
+      return folder.filePath("chosen.vlq").toStdString();
+    });
+    QVERIFY(w.workbench().shell().askFile(Shell::FileMode::Save, ""));
+    QCOMPARE(QString::fromStdString(settings.values["LastFolder"]), folder.path());
+    MainWindow next(settings, Clock::system().tick());  // the next start too
+    QCOMPARE(next.makeFileDialog(Shell::FileMode::Open, "")->directory().absolutePath(), folder.path());
+    // A folder gone since falls back to the documents folder.
+    settings.values["LastFolder"] = folder.filePath("gone").toStdString();
+    QCOMPARE(next.makeFileDialog(Shell::FileMode::Open, "")->directory().absolutePath(), first);
   }
 
   void openWithARefusedValueShowsTheNewDocumentBehindTheMessage() {

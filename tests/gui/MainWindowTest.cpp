@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -147,6 +149,26 @@ class MainWindowTest : public QObject, public test::WindowFixture {
     QCOMPARE(w.menus().action(Command::MarkTop3)->text(), QString("&T. 标记前三"));
     QCOMPARE(w.toolButton(4).toolTip(), QString("重复"));
     QCOMPARE(settings_.values["Lan"], std::string("CN"));
+  }
+
+  // Qt's own texts follow the interface language: a standard button made
+  // after the switch, and one already shown.
+  void qtDialogsSpeakTheInterfaceLanguage() {
+    MainWindow& w = start({{"Lan", "EN"}});
+    const auto cancel = [] {
+      QDialogButtonBox box(QDialogButtonBox::Cancel);
+      return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    QDialogButtonBox shown(QDialogButtonBox::Cancel);
+    QCOMPARE(cancel(), QString("Cancel"));
+    w.run(Command::Chinese);
+    QCOMPARE(cancel(), QString("取消"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);  // as the event loop would
+    QCOMPARE(shown.button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+    w.run(Command::English);
+    QCOMPARE(cancel(), QString("Cancel"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(shown.button(QDialogButtonBox::Cancel)->text(), QString("Cancel"));
   }
 
   void chartsZoomAndHide() {

@@ -84,6 +84,16 @@ TEST(Snapshot, WritesIntoTheFirstUsableFolder) {
   }
 }
 
+// An installed program never writes into its own folder: its snapshots go to
+// the pictures folder; one run from its build tree keeps them beside it.
+TEST(Snapshot, AnInstalledProgramsGoToThePictures) {
+  using Folders = std::vector<std::string>;
+  EXPECT_EQ(snapshotFolders(true, "/usr/bin", "/home/ann/Pictures", "/home/ann"),
+            (Folders{"/home/ann/Pictures", "/home/ann"}));
+  EXPECT_EQ(snapshotFolders(false, "/home/ann/b", "/home/ann/Pictures", "/home/ann"),
+            (Folders{"/home/ann/b", "/home/ann/Pictures", "/home/ann"}));
+}
+
 TEST(Snapshot, FailureBoxOnlyWhenNoFolderTakesTheFile) {
   struct Case {
     Language language;
