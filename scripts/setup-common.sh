@@ -5,7 +5,7 @@ VELQUOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 VELQUOR_PACKAGES=(
   cmake ninja-build g++ pkg-config python3
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev
