@@ -1,5 +1,7 @@
 #include "app/Themes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/Settings.h"
@@ -31,6 +33,24 @@ Rgb themeTint(Theme theme) {
       break;
   }
   return 0xC0C0C0;
+}
+
+namespace {
+
+// The relative luminance of sRGB colour `c`.
+double luminance(Rgb c) {
+  const auto channel = [](unsigned value) {
+    const double s = value / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+}
+
+}  // namespace
+
+double contrastRatio(Rgb a, Rgb b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void ApplyTheme(Workbench& bench, Theme theme) {

@@ -14,6 +14,10 @@ Rgb themeColour(Theme theme);
 // Background of a caption label while its caption is being edited.
 Rgb themeTint(Theme theme);
 
+// How far apart two colours read, as the WCAG 2 contrast ratio: 1 for the
+// same colour, 21 for black on white. Text wants at least 4.5.
+double contrastRatio(Rgb a, Rgb b);
+
 // Theme menu commands: checks the item, applies the look, stores the choice.
 void ApplyTheme(Workbench& bench, Theme theme);
 // Start-up: the stored theme ("1" blue, "2" green, "3" or empty grey); any other

@@ -53,22 +53,23 @@ struct Scheme {
   QColor highlight;   // selections, checked items
   QColor menuGround;  // drop-down menus
   QColor menuBorder;
+  QColor menuSelection;  // ground of the chosen item, dark enough for white text
 };
 
 Scheme schemeOf(Theme theme) {
   switch (theme) {
     case Theme::Blue:
-      return {QColor(0xE8, 0xF1, 0xFB), QColor(0xD6, 0xE6, 0xF8), QColor(0x00, 0x88, 0xFF), QColor(0xF5, 0xF9, 0xFE),
-              QColor(0x6A, 0xA6, 0xE0)};
+      return {QColor(0xE8, 0xF1, 0xFB), QColor(0xD6, 0xE6, 0xF8), QColor(0x00, 0x88, 0xFF),
+              QColor(0xF5, 0xF9, 0xFE), QColor(0x6A, 0xA6, 0xE0), QColor(0x00, 0x6C, 0xC8)};
     case Theme::Green:
-      return {QColor(0xEE, 0xF6, 0xE4), QColor(0xDD, 0xEE, 0xC8), QColor(0x5F, 0xA8, 0x00), QColor(0xF7, 0xFB, 0xF1),
-              QColor(0x8C, 0xC0, 0x4A)};
+      return {QColor(0xEE, 0xF6, 0xE4), QColor(0xDD, 0xEE, 0xC8), QColor(0x5F, 0xA8, 0x00),
+              QColor(0xF7, 0xFB, 0xF1), QColor(0x8C, 0xC0, 0x4A), QColor(0x44, 0x7A, 0x00)};
     case Theme::Grey:
     case Theme::None:
       break;
   }
-  return {QColor(0xEF, 0xEF, 0xEF), QColor(0xE2, 0xE2, 0xE2), QColor(0x80, 0x80, 0x80), QColor(0xFA, 0xFA, 0xFA),
-          QColor(0xA0, 0xA0, 0xA0)};
+  return {QColor(0xEF, 0xEF, 0xEF), QColor(0xE2, 0xE2, 0xE2), QColor(0x80, 0x80, 0x80),
+          QColor(0xFA, 0xFA, 0xFA), QColor(0xA0, 0xA0, 0xA0), QColor(0x66, 0x66, 0x66)};
 }
 
 constexpr int kItemPadding = 3;  // above and below a caption
@@ -82,14 +83,16 @@ QString menuStyle(Theme theme, int paddingTop, int paddingBottom) {
   if (theme == Theme::None) return items;
   const Scheme s = schemeOf(theme);
   return QStringLiteral(
-             "QMenuBar { background: %1; border-bottom: 1px solid %4; }"
+             // The text colours are given with the grounds: a bar polished under a
+             // dark desktop would keep that desktop's white text on them.
+             "QMenuBar { background: %1; color: black; border-bottom: 1px solid %4; }"
              "QMenuBar::item:selected { background: %2; color: white; }"
-             "QMenu { background: %3; border: 1px solid %4; padding: 2px; }"
+             "QMenu { background: %3; color: black; border: 1px solid %4; padding: 2px; }"
              "QMenu::item { padding: 4px 24px 4px 24px; }"
              "QMenu::item:selected { background: %2; color: white; }"
              "QMenu::item:disabled { color: #9a9a9a; }"
              "QMenu::separator { height: 1px; background: %4; margin: 3px 6px; }")
-             .arg(s.button.name(), s.highlight.name(), s.menuGround.name(), s.menuBorder.name()) +
+             .arg(s.button.name(), s.menuSelection.name(), s.menuGround.name(), s.menuBorder.name()) +
          items;
 }
 
@@ -121,7 +124,18 @@ void applyWindowTheme(Theme theme, QMenuBar* menuBar) {
   if (theme == Theme::None) return;
   installProgramStyle();
   const Scheme s = schemeOf(theme);
-  QPalette palette = QApplication::style()->standardPalette();
+  // Every colour is set, not only those the scheme changes: a role left
+  // unset would come from the desktop's palette, whose white text on a dark
+  // desktop would vanish on the theme's light grounds.
+  const QPalette standard = QApplication::style()->standardPalette();
+  QPalette palette;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      palette.setColor(g, r, standard.color(g, r));
+    }
+  }
   palette.setColor(QPalette::Window, s.window);
   palette.setColor(QPalette::Button, s.button);
   palette.setColor(QPalette::Highlight, s.highlight);
