@@ -17,10 +17,10 @@ inline void closeOnEscape(QWidget& window) {
   QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
-// A window whose size follows its content alone: a title and a close box,
-// and no maximise button that could do nothing.
+// A window whose size follows its content alone: a dialog's title bar with a
+// close box, and no maximise button that could do nothing.
 inline void makeFixedSizeWindow(QWidget& window) {
-  window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
 // A window of its own over `owner`, deleted when closed; it tells when the
