@@ -646,5 +646,24 @@ TEST(DocumentCommands, TheMemoQuestionInChinese) {
   EXPECT_EQ(e.shell.messages[0].title, "警告：");
 }
 
+// A file handed over by a relative path (a command line) is listed by its
+// whole path; a file that could not be opened is not listed.
+TEST(DocumentCommands, OpenedFilesAreRememberedByTheirWholePath) {
+  Editor e;
+  const std::string project = e.project("plan.vlq", "opened");
+  const std::string text = e.folder.file("notes.vlq");
+  WriteBytes(text, "Shopping list\r\n");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(e.folder.path);
+  const bool opened = openGivenFile(e.bench, "./plan.vlq");
+  const bool refused = !openGivenFile(e.bench, "notes.vlq");
+  std::filesystem::current_path(before);
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(e.bench.recentFiles(), std::vector<std::string>{project});
+  EXPECT_EQ(e.settings.read("Recent1"), project);
+  EXPECT_EQ(e.settings.read("Recent2"), "");
+}
+
 }  // namespace
 }  // namespace vlq
