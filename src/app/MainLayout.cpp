@@ -3,17 +3,30 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/Zoom.h"
+
 namespace vlq {
 
-MainLayout computeMainLayout(const ScreenMetrics& m) {
+MainLayout computeMainLayout(const ScreenMetrics& m) { return computeMainLayout(m, kDefaultZoom); }
+
+MainLayout computeMainLayout(const ScreenMetrics& m, int zoomPercent) {
   MainLayout l;
+  l.zoomPercent = clampZoom(zoomPercent);
+  const auto scaled = [z = l.zoomPercent](int pixels) { return (pixels * z + 50) / 100; };
   l.window = {0, 0, m.screenWidth, m.screenHeight};
-  const int gridWidth = m.screenWidth - m.frameWidth - MainLayout::kGridLeft;
-  const int gridHeight =
+  // The sizes at 100 % come from the screen.
+  const int fullWidth = m.screenWidth - m.frameWidth - MainLayout::kGridLeft;
+  const int fullHeight =
       m.screenHeight - MainLayout::kGridTop - m.captionHeight - m.frameHeight - m.statusBarHeight - 15;
-  l.rowHeight = gridHeight / 28;
-  l.unitWidth = gridWidth / 104;
-  l.grid = {MainLayout::kGridLeft, MainLayout::kGridTop, gridWidth, gridHeight};
+  const int fullUnit = fullWidth / 104;
+  const int fullRow = fullHeight / 28;
+  l.unitWidth = std::max(1, scaled(fullUnit));
+  l.rowHeight = std::max(1, scaled(fullRow));
+  // Columns and rows are counted from the rounded w and h; only the spare
+  // pixels after them scale on their own.
+  const int gridWidth = 104 * l.unitWidth + scaled(fullWidth - 104 * fullUnit);
+  const int gridHeight = 28 * l.rowHeight + scaled(fullHeight - 28 * fullRow);
+  l.grid = {MainLayout::kGridLeft, scaled(MainLayout::kGridTop), gridWidth, gridHeight};
   // The charts end where the grid does, the roof lies above it. A window
   // frame on both sides takes a few pixels more than the one frame counted
   // here: a maximised window cuts the charts' edge rather than scroll for it.
@@ -21,18 +34,38 @@ MainLayout computeMainLayout(const ScreenMetrics& m) {
   l.topSeparator = {1, 0, m.screenWidth - 1, 1};
   l.busyPicture = {(l.window.width - MainLayout::kBusySize) / 2, (l.window.height - MainLayout::kBusySize) / 2,
                    MainLayout::kBusySize, MainLayout::kBusySize};
-  l.roof = {l.grid.left + 20 * l.unitWidth, 0, 60 * l.unitWidth, MainLayout::kRoofHeight};
+  l.roof = {l.grid.left + 20 * l.unitWidth, 0, 60 * l.unitWidth, scaled(MainLayout::kRoofHeight)};
   l.leftFrameLine = {1, 0, 1, l.roof.height};
   l.rightFrameLine = {gridWidth, 0, 1, l.roof.height};
   l.toolbar = {5, 2, MainLayout::kToolbarWidth, MainLayout::kToolbarHeight};
-  l.cellPositionBox = {31, 140, 53, 20};
-  const int gap = (l.leftFrameLine.height - MainLayout::kToolbarHeight - 3 * MainLayout::kSwatchHeight) / 4;
+  // The position box sits on the grid's top edge.
+  l.cellPositionBox = {scaled(31), l.grid.top - scaled(20), scaled(53), scaled(20)};
+  // The pens share what the toolbar, which keeps its size, leaves of the roof's height.
+  l.swatchHeight = scaled(MainLayout::kSwatchHeight);
+  const int gap = (l.leftFrameLine.height - MainLayout::kToolbarHeight - 3 * l.swatchHeight) / 4;
   l.penRowTop[0] = gap + MainLayout::kToolbarHeight;
-  l.penRowTop[1] = l.penRowTop[0] + MainLayout::kSwatchHeight + gap;
-  l.penRowTop[2] = l.penRowTop[1] + MainLayout::kSwatchHeight + gap;
+  l.penRowTop[1] = l.penRowTop[0] + l.swatchHeight + gap;
+  l.penRowTop[2] = l.penRowTop[1] + l.swatchHeight + gap;
   const std::array<Rect, 4> panes = statusPaneRects(m.screenWidth, m.statusBarHeight);
   for (int pane = 0; pane < 4; ++pane) l.statusPaneWidth[pane] = panes[pane].width;
   return l;
+}
+
+int fitZoom(const ScreenMetrics& metrics, int viewportWidth, int viewportHeight) {
+  const auto fits = [&](int percent) {
+    const Rect client = computeMainLayout(metrics, percent).client;
+    return client.width <= viewportWidth && client.height <= viewportHeight;
+  };
+  // The client grows with the zoom, so the largest that fits is found by halving.
+  int low = kMinZoom, high = kMaxZoom;  // the answer lies in low..high
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (fits(middle))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return low;
 }
 
 Rect captionLabelRect(int label, int x, int y, int w, int h) {

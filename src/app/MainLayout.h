@@ -1,5 +1,6 @@
 #pragma once
-// Where the main window's controls go, computed once from the screen at start-up.
+// Where the main window's controls go, computed from the screen at start-up
+// and again for each zoom.
 
 #include <array>
 #include <optional>
@@ -34,6 +35,7 @@ struct MainLayout {
   static constexpr int kBusySize = 50;
   static constexpr int kUncountedFrame = 4;
 
+  int zoomPercent = 100;
   Rect window;
   // What the controls cover at the least: a smaller window scrolls it.
   Rect client;
@@ -48,10 +50,26 @@ struct MainLayout {
   Rect cellPositionBox;
   Rect toolbar;
   int penRowTop[3] = {0, 0, 0};  // swatch and legend top; the check box sits 2 px higher
+  int swatchHeight = kSwatchHeight;
   int statusPaneWidth[4] = {205, 300, 0, 120};
 };
 
-MainLayout computeMainLayout(const ScreenMetrics& metrics);
+MainLayout computeMainLayout(const ScreenMetrics& metrics);  // at 100 %
+
+// The same at `zoomPercent` (held within 50..200): the drawing (w and h, grid,
+// roof, position box, pens' rows, client) scales by zoomPercent / 100; the
+// window's own parts (window, status panes, toolbar, top separator, busy
+// picture) and the grid's left edge stay. w and h are rounded once, never
+// below 1, and the columns, rows and roof are counted from them, so labels
+// placed by captionLabelRect stay on their columns. Grid top and roof height
+// are both 160 scaled, so the roof ends where the grid starts.
+MainLayout computeMainLayout(const ScreenMetrics& metrics, int zoomPercent);
+
+// The largest whole percent in 50..200 at which the layout's client rect fits
+// a viewport `viewportWidth` x `viewportHeight`; 50 when not even that fits.
+// Measured on the zoomed layouts themselves: rounding w and h up can make one
+// a few pixels larger than its share.
+int fitZoom(const ScreenMetrics& metrics, int viewportWidth, int viewportHeight);
 
 // Caption label k (1..31) over the sheet whose top-left corner is (x, y), placed
 // while every column is w wide and every row h high.
