@@ -10,11 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "analysis/RankingRobustness.h"
-#include "app/Recalculation.h"
 #include "app/SettingsFile.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
@@ -27,10 +25,6 @@ using namespace vlq;
 using namespace vlq::region;
 
 ui::MainWindow* g_window = nullptr;
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Times each edit from the commit to the paint of the sheet (`edit_ms` and
 // `paint_ms` split it). Then, untimed, `between` runs and the event loop
@@ -53,14 +47,14 @@ void editAndRepaint(benchmark::State& state, const std::function<void()>& betwee
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     state.PauseTiming();
     edit += std::chrono::duration<double, std::milli>(painting - committed).count();
-    paint += millisecondsSince(painting);
+    paint += bench::millisecondsSince(painting);
     const auto idle = std::chrono::steady_clock::now();
     if (between) between();
     for (int turn = 0; turn < 4; ++turn) {
       QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     }
-    afterPaint += millisecondsSince(idle);
+    afterPaint += bench::millisecondsSince(idle);
     state.ResumeTiming();
   }
   const auto average = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
@@ -99,14 +93,5 @@ int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-edit-bench.ini");
-  auto window = std::make_unique<ui::MainWindow>(settings, Clock::system().tick());
-  bench::FillInputs(window->workbench().sheet);
-  Recalculate(window->workbench());
-  window->show();
-  QApplication::processEvents();
-  g_window = window.get();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runOnFilledWindow(argc, argv, settings, g_window);
 }

@@ -9,10 +9,8 @@
 #include <QDir>
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 
-#include "BenchSupport.h"
-#include "app/Recalculation.h"
+#include "WindowBench.h"
 #include "app/SettingsFile.h"
 #include "sheet/Regions.h"
 #include "ui/MainWindow.h"
@@ -24,10 +22,6 @@ using namespace vlq;
 using namespace vlq::region;
 
 ui::MainWindow* g_window = nullptr;
-
-double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // 15 tab-separated rows of 20 relationships; `shift` turns the pattern, so
 // that two texts differ in every cell.
@@ -68,7 +62,7 @@ void BM_PasteRelationshipMatrix(benchmark::State& state) {
     // Paint what the paste changed, as the next turn of the event loop would.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     paste += std::chrono::duration<double, std::milli>(painting - pasting).count();
-    paint += millisecondsSince(painting);
+    paint += bench::millisecondsSince(painting);
   }
   const std::string& last = g_window->workbench().sheet.text(kLastCustomerRow, techColumn(kTechnicalCount));
   if (last != texts[turn].split('\n')[kCustomerCount - 1].split('\t')[kTechnicalCount - 1].toStdString()) {
@@ -86,14 +80,5 @@ int main(int argc, char** argv) {
   if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   SettingsFile settings(QDir::tempPath().toStdString() + "/velquor-paste-bench.ini");
-  auto window = std::make_unique<ui::MainWindow>(settings, Clock::system().tick());
-  bench::FillInputs(window->workbench().sheet);
-  Recalculate(window->workbench());
-  window->show();
-  QApplication::processEvents();
-  g_window = window.get();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runOnFilledWindow(argc, argv, settings, g_window);
 }

@@ -13,11 +13,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 
-#include "BenchSupport.h"
-#include "app/Clock.h"
-#include "app/Recalculation.h"
+#include "WindowBench.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -76,14 +73,5 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit().constData(), 1);
   QApplication app(argc, argv);
   RestoredSettings settings;
-  auto window = std::make_unique<ui::MainWindow>(settings, Clock::system().tick());
-  bench::FillInputs(window->workbench().sheet);
-  Recalculate(window->workbench());
-  window->show();
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  g_window = window.get();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runOnFilledWindow(argc, argv, settings, g_window);
 }
