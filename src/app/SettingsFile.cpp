@@ -72,7 +72,7 @@ SettingsFile settingsFileFor(const SettingsPlace& place, const std::function<boo
   namespace fs = std::filesystem;
   if (!isInstalledProgram(place.programFolder, place.programFolderOwned))
     return SettingsFile((fs::path(place.programFolder) / kFileName).string());
-  // The base directory specification ignores a relative path in these variables.
+  // XDG variables holding a relative path are ignored, as desktops do.
   const fs::path configHome =
       fs::path(place.xdgConfigHome).is_absolute() ? fs::path(place.xdgConfigHome) : fs::path(place.home) / ".config";
   std::vector<fs::path> configDirs;
