@@ -159,4 +159,25 @@ FittedCaption fitCaption(const QString& caption, const QFont& font, const QSizeF
   return fitted;
 }
 
+bool linesFit(const QString& text, const QFont& font, QPaintDevice* device, const QRectF& area, int maxLines) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  qreal height = 0;
+  int lines = 0;
+  bool fits = true;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QTextLayout layout(paragraph, font, device);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(area.width());
+      height += line.height();
+      fits = fits && line.naturalTextWidth() <= area.width();
+      ++lines;
+    }
+    layout.endLayout();
+  }
+  return fits && lines <= maxLines && height <= area.height();
+}
+
 }  // namespace vlq::ui

@@ -8,6 +8,7 @@
 // types still falls back to them.
 
 #include <QFont>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,10 @@ QString elideName(const QString& text, const QFont& font, qreal width, QPaintDev
 // its font, so that it matches the other names, and ends with "…" where the
 // room runs out; a caption of the program's own is made smaller, no word
 // broken, until it fits whole.
+// The "\n"-separated paragraphs of `text`, broken at word boundaries only,
+// fit `area` in no more than `maxLines` lines.
+bool linesFit(const QString& text, const QFont& font, QPaintDevice* device, const QRectF& area, int maxLines = 1000);
+
 struct FittedCaption {
   QString text;  // lines that do not fit joined by line separators
   QFont font;

@@ -346,24 +346,9 @@ std::vector<HouseText> houseTexts(const Workbench& bench, QPaintDevice* device) 
       QFont& font = t.font;
       if (cell.look.wrap) {
         // The corner caption: smaller until its lines fit, none broken inside a word.
-        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
         for (int pixels = font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
           font.setPixelSize(pixels);
-          qreal height = 0;
-          bool fits = true;
-          for (const QString& paragraph : t.text.split(QLatin1Char('\n'))) {
-            QTextLayout lines(paragraph, font, device);
-            lines.setTextOption(option);
-            lines.beginLayout();
-            for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
-              line.setLineWidth(area.width());
-              height += line.height();
-              fits = fits && line.naturalTextWidth() <= area.width();
-            }
-            lines.endLayout();
-          }
-          if (fits && height <= area.height()) break;
+          if (linesFit(t.text, font, device, area)) break;
         }
         continue;
       }

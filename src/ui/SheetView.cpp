@@ -141,29 +141,6 @@ QPointF placeLine(const QTextLayout& layout, const QRectF& ink, const QRectF& ar
   return {x, baseline - line.ascent()};
 }
 
-// The "\n"-separated paragraphs of `text`, broken at word boundaries only,
-// fit `area` in no more than `maxLines` lines.
-bool linesFit(const QString& text, const QFont& font, QPaintDevice* device, const QRectF& area, int maxLines = 1000) {
-  QTextOption option;
-  option.setWrapMode(QTextOption::WordWrap);
-  qreal height = 0;
-  int lines = 0;
-  bool fits = true;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    QTextLayout layout(paragraph, font, device);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-      line.setLineWidth(area.width());
-      height += line.height();
-      fits = fits && line.naturalTextWidth() <= area.width();
-      ++lines;
-    }
-    layout.endLayout();
-  }
-  return fits && lines <= maxLines && height <= area.height();
-}
-
 }  // namespace
 
 QFont fittingFont(const QFont& font, const QString& text, qreal width) {
