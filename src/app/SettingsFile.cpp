@@ -33,6 +33,12 @@ std::optional<std::string> stored(const std::string& path, const std::string& ke
   return file.find(kSection, key);
 }
 
+// The value of environment variable `name`; empty when it is not set.
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 bool ownedByUser(const std::string& folder) {
   struct stat info {};
   return ::stat(folder.c_str(), &info) == 0 && info.st_uid == ::geteuid();
@@ -96,29 +102,19 @@ SettingsFile settingsFileFor(const SettingsPlace& place, const std::function<boo
 }
 
 SettingsPlace settingsPlaceOf(const std::string& programFolder) {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return std::string(value ? value : "");
-  };
   SettingsPlace place;
   place.programFolder = programFolder;
   place.programFolderOwned = ownedByUser(programFolder);
-  place.home = variable("HOME");
+  place.home = environment("HOME");
   if (place.home.empty()) {
     if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_dir) place.home = user->pw_dir;
   }
-  place.xdgConfigHome = variable("XDG_CONFIG_HOME");
-  place.xdgConfigDirs = variable("XDG_CONFIG_DIRS");
+  place.xdgConfigHome = environment("XDG_CONFIG_HOME");
+  place.xdgConfigDirs = environment("XDG_CONFIG_DIRS");
   return place;
 }
 
-LocaleVariables localeVariables() {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return std::string(value ? value : "");
-  };
-  return {variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG")};
-}
+LocaleVariables localeVariables() { return {environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")}; }
 
 Language startLanguage(const std::string& saved, const LocaleVariables& locale) {
   if (saved == "EN") return Language::English;
