@@ -49,6 +49,13 @@ void SyncUndoRedoButtons(Workbench& bench) {
   bench.setToolbarEnabled(kUndoButton, bench.history.canUndo());
 }
 
+void pushCommandStep(Workbench& bench, UndoRecord record) {
+  if (record.cells.empty() && record.marks.empty()) return;
+  bench.history.push(std::move(record));
+  bench.refresh(kRefreshMenus);
+  SyncUndoRedoButtons(bench);
+}
+
 void MarkModified(Workbench& bench) {
   if (!bench.isModified()) bench.setTitle(bench.title() + "*");
   bench.setToolbarEnabled(kSaveButton, true);

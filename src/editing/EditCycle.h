@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editing/EditHistory.h"
 #include "sheet/Sheet.h"
 
 namespace vlq {
@@ -22,6 +23,9 @@ void MarkModified(Workbench& bench);
 // Toolbar buttons 4 (Redo) and 5 (Undo) take the state of their menu items,
 // which follow the history.
 void SyncUndoRedoButtons(Workbench& bench);
+// A command's record becomes an undo step, the Edit menu and the buttons
+// follow; a record that changed nothing is dropped.
+void pushCommandStep(Workbench& bench, UndoRecord record);
 
 // A left click made `cell` the current cell: position box, highlight lines, hint.
 void OnSheetClicked(Workbench& bench, CellPos cell);

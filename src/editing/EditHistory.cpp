@@ -15,17 +15,22 @@ CommandSnapshot CommandSnapshot::of(const Sheet& sheet, const Roof& roof) {
   return snapshot;
 }
 
-UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof) {
+UndoRecord recordRoofCommand(const Roof& before, const Roof& roof) {
   UndoRecord record;
   record.kind = UndoKind::Command;
+  for (int m = 1; m <= kMarkCount; ++m) {
+    if (before.GetState(m) != roof.GetState(m)) record.marks.push_back({m, before.GetState(m)});
+  }
+  return record;
+}
+
+UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof) {
+  UndoRecord record = recordRoofCommand(before.roof, roof);
   for (int r = 0; r < Sheet::kRows; ++r) {
     for (int c = 0; c < Sheet::kColumns; ++c) {
       const std::string& old = before.texts[static_cast<std::size_t>(r * Sheet::kColumns + c)];
       if (old != sheet.text(r, c)) record.cells.push_back({{r, c}, old});
     }
-  }
-  for (int m = 1; m <= kMarkCount; ++m) {
-    if (before.roof.GetState(m) != roof.GetState(m)) record.marks.push_back({m, before.roof.GetState(m)});
   }
   return record;
 }

@@ -47,6 +47,8 @@ struct CommandSnapshot {
 };
 // A command's record from the state before it and the state after it: only what changed.
 UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof);
+// The same for a change of the roof alone.
+UndoRecord recordRoofCommand(const Roof& before, const Roof& roof);
 
 class EditHistory {
  public:

@@ -169,12 +169,7 @@ void applyChanges(Workbench& bench, const std::vector<Change>& changes) {
       else
         bench.sheet.setText(target.cell.row, target.cell.column, text);
     }
-    UndoRecord record = recordCommand(before, bench.sheet, bench.roof);
-    if (!record.cells.empty()) {
-      bench.history.push(std::move(record));
-      bench.refresh(kRefreshMenus);
-      SyncUndoRedoButtons(bench);
-    }
+    pushCommandStep(bench, recordCommand(before, bench.sheet, bench.roof));
     bench.refresh(kRefreshLabels);
     ResetAnalysisMarks(bench);
     MarkModified(bench);

@@ -174,12 +174,7 @@ void runCommand(Workbench& b, Operation operation, std::optional<Action> action,
     Sheet::Batch batch(b.sheet);
     const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof);
     (*action)(b);
-    UndoRecord record = recordCommand(before, b.sheet, b.roof);
-    if (!record.cells.empty() || !record.marks.empty()) {
-      b.history.push(std::move(record));
-      b.refresh(kRefreshMenus);
-      SyncUndoRedoButtons(b);
-    }
+    pushCommandStep(b, recordCommand(before, b.sheet, b.roof));
     b.refresh(kRefreshLabels | kRefreshRoof);
     ResetAnalysisMarks(b);
     MarkModified(b);

@@ -68,15 +68,7 @@ void onPenClicked(Workbench& bench, int box, bool checked) {
 }
 
 void recordRoofChange(Workbench& bench, const Roof& before) {
-  UndoRecord record;
-  record.kind = UndoKind::Command;
-  for (int m = 1; m <= kMarkCount; ++m) {
-    if (before.GetState(m) != bench.roof.GetState(m)) record.marks.push_back({m, before.GetState(m)});
-  }
-  if (record.marks.empty()) return;
-  bench.history.push(std::move(record));
-  bench.refresh(kRefreshMenus);
-  SyncUndoRedoButtons(bench);
+  pushCommandStep(bench, recordRoofCommand(before, bench.roof));
 }
 
 void onMarkLeftPress(Workbench& bench, int mark) {
