@@ -59,18 +59,42 @@ std::vector<std::vector<int>> linkedGroups(int n, const Matrix& filled) {
 // The principal eigenvector of a, normalised to sum 1: the matrix is
 // irreducible (the judgements link every requirement) with a positive
 // diagonal, so its Perron root strictly dominates and the iteration converges.
+// The square of m, scaled so its largest entry is 1: the same eigenvectors,
+// and no overflow however often it is squared.
+Matrix squared(int n, const Matrix& m) {
+  Matrix result{};
+  double largest = 0;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      double v = 0;
+      for (int k = 0; k < n; ++k) v += m[i][k] * m[k][j];
+      result[i][j] = v;
+      largest = std::max(largest, v);
+    }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) result[i][j] /= largest;
+  return result;
+}
+
 std::vector<double> principalVector(int n, const Matrix& a) {
   constexpr double kTolerance = 1e-12;
-  // A safety stop only: even a long chain of single judgements settles in a few thousand steps.
+  // A sparse set of judgements gives a Harker matrix whose second eigenvalue
+  // is close to the first, and thousands of steps. When the steps do not
+  // settle, they go on with the matrix's square, which makes each step count
+  // twice; a full set settles before the first squaring.
+  constexpr int kStepsPerSquaring = 32;
+  constexpr int kMaxSquarings = 6;
+  // A safety stop only.
   constexpr int kMaxIterations = 100000;
+  Matrix m = a;
   std::array<double, kMaxCount> w{};
   std::array<double, kMaxCount> next{};
   for (int i = 0; i < n; ++i) w[i] = 1.0 / n;
-  for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+  for (int iteration = 1; iteration <= kMaxIterations; ++iteration) {
     double sum = 0;
     for (int i = 0; i < n; ++i) {
       double v = 0;
-      for (int k = 0; k < n; ++k) v += a[i][k] * w[k];
+      for (int k = 0; k < n; ++k) v += m[i][k] * w[k];
       next[i] = v;
       sum += v;
     }
@@ -81,6 +105,7 @@ std::vector<double> principalVector(int n, const Matrix& a) {
     }
     w = next;
     if (change < kTolerance) break;
+    if (iteration % kStepsPerSquaring == 0 && iteration / kStepsPerSquaring <= kMaxSquarings) m = squared(n, m);
   }
   return {w.begin(), w.begin() + n};
 }
