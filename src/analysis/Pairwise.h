@@ -45,8 +45,9 @@ using RequirementPair = std::pair<int, int>;
 
 constexpr int kPairwiseRequirementCount = 15;
 
-// The INI key of a pair: "P3_12". Parsing accepts only that exact form with
-// 1 <= i < j <= 15 and no leading zeros.
+// The INI key of a pair: "P3_12". Parsing accepts only that form with
+// 1 <= i < j <= 15 and no leading zeros; the "P" in either case, since keys
+// in the project file match without regard to case.
 std::string pairKey(RequirementPair pair);
 std::optional<RequirementPair> parsePairKey(std::string_view key);
 
