@@ -12,6 +12,7 @@
 
 #include "analysis/Chart.h"
 #include "analysis/ChartGeometry.h"
+#include "analysis/Pairwise.h"
 #include "analysis/RankingRobustness.h"
 #include "app/CaptionLabel.h"
 #include "app/Clock.h"
@@ -119,6 +120,9 @@ class Workbench {
   EditHistory history;
   HighlightLines lines;
   Roof roof;
+  // The judgements of importance by pairwise comparison: part of the document
+  // (saved with it), and put back by Undo with the commands that change them.
+  PairwiseJudgements pairwise;
   CorrelationOverview overview;
   RobustnessView robustness;
   // The mark whose pair a right press showed last, or 0.

@@ -145,7 +145,8 @@ void startNewDocument(Workbench& bench, Operation operation, const std::function
   {
     Sheet::Batch batch(bench.sheet);
     bench.roof.clearAll();
-    bench.refresh(kRefreshRoof);
+    bench.pairwise = {};
+    bench.refresh(kRefreshRoof | kRefreshPairwise);
     ResetSheet(bench);
     if (fill) fill(bench);
     Recalculate(bench);

@@ -165,6 +165,42 @@ void IniFile::setAll(std::string_view section, const std::vector<std::pair<std::
   lines_.insert(lines_.begin() + at, std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
 }
 
+void IniFile::replaceSection(std::string_view section,
+                             const std::vector<std::pair<std::string, std::string>>& entries) {
+  const int first = findSection(section);
+  // Later sections of the name go, so that none is left to be read in place of this one.
+  if (first >= 0) {
+    for (int header = sectionEnd(first); header < static_cast<int>(lines_.size());) {
+      const int end = sectionEnd(header);
+      const auto name = sectionName(lines_[header]);
+      if (name && equalNoCase(*name, section)) {
+        lines_.erase(lines_.begin() + header, lines_.begin() + end);
+      } else {
+        header = end;
+      }
+    }
+  }
+  std::vector<std::string> lines;
+  lines.reserve(entries.size());
+  for (const auto& [key, value] : entries) lines.push_back(makeEntry(key, value));
+  if (first < 0) {
+    if (lines.empty()) return;
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    return;
+  }
+  int end = sectionEnd(first);
+  if (lines.empty()) {
+    lines_.erase(lines_.begin() + first, lines_.begin() + end);
+    return;
+  }
+  // The blank lines that separate the section from the next one stay.
+  while (end > first + 1 && trim(lines_[end - 1]).empty()) --end;
+  lines_.erase(lines_.begin() + first + 1, lines_.begin() + end);
+  lines_.insert(lines_.begin() + first + 1, std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.end()));
+}
+
 std::vector<std::pair<std::string_view, std::string_view>> IniFile::entries(std::string_view section) const {
   std::vector<std::pair<std::string_view, std::string_view>> result;
   const int header = findSection(section);

@@ -46,6 +46,12 @@ class IniFile {
   void set(std::string_view section, std::string_view key, std::string_view value);
   // The same as calling set() for each entry in turn, in one pass over the file.
   void setAll(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
+  // The section holds exactly `entries`, in their order: they take the place
+  // of the lines of the first section of that name (its header and the blank
+  // lines after it stay), or a new section at the end of the file holds them.
+  // Any later section of that name goes. No entries removes the section with
+  // all its lines. The rest of the file stays as it is.
+  void replaceSection(std::string_view section, const std::vector<std::pair<std::string, std::string>>& entries);
   // Keys and values of the section in file order (empty when it is missing);
   // they point into this object and last until it changes.
   std::vector<std::pair<std::string_view, std::string_view>> entries(std::string_view section) const;

@@ -171,6 +171,33 @@ ProjectValues valuesOf(const IniFile& file) {
 // The section, or nothing at all: an empty file is an empty document.
 bool isProject(const IniFile& file) { return file.hasSection(kProjectSection) || file.isBlank(); }
 
+PairwiseJudgements pairwiseOf(const IniFile& file) {
+  PairwiseJudgements judgements;
+  for (const auto& [key, value] : file.entries(kPairwiseSection)) {
+    const std::optional<RequirementPair> pair = parsePairKey(key);
+    const std::optional<Judgement> judgement = parseJudgement(value);
+    if (pair && judgement && !judgements.get(pair->first, pair->second))
+      judgements.set(pair->first, pair->second, *judgement);
+  }
+  return judgements;
+}
+
+void putProject(IniFile& file, const ProjectValues& values) {
+  const KeyTable& table = keyTable();
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) entries.emplace_back(table.keys[i], utf8ToGb18030(values[i]));
+  file.setAll(kProjectSection, entries);
+}
+
+void putPairwise(IniFile& file, const PairwiseJudgements& judgements) {
+  std::vector<std::pair<std::string, std::string>> entries;
+  entries.reserve(judgements.pairs().size());
+  for (const auto& [pair, judgement] : judgements.pairs())
+    entries.emplace_back(pairKey(pair), judgementText(judgement));
+  file.replaceSection(kPairwiseSection, entries);
+}
+
 }  // namespace
 
 const std::vector<std::string>& projectKeys() { return keyTable().keys; }
@@ -191,11 +218,20 @@ std::optional<ProjectValues> readProject(std::string_view bytes) {
 std::string serialiseProject(const ProjectValues& values, std::string_view existing) {
   IniFile file;
   file.parse(existing);
-  const KeyTable& table = keyTable();
-  std::vector<std::pair<std::string, std::string>> entries;
-  entries.reserve(values.size());
-  for (std::size_t i = 0; i < values.size(); ++i) entries.emplace_back(table.keys[i], utf8ToGb18030(values[i]));
-  file.setAll(kProjectSection, entries);
+  putProject(file, values);
+  return file.serialise();
+}
+
+PairwiseJudgements parsePairwise(std::string_view bytes) {
+  IniFile file;
+  file.parse(bytes);
+  return pairwiseOf(file);
+}
+
+std::string serialisePairwise(const PairwiseJudgements& judgements, std::string_view existing) {
+  IniFile file;
+  file.parse(existing);
+  putPairwise(file, judgements);
   return file.serialise();
 }
 
@@ -257,24 +293,27 @@ bool WriteProjectFile(const Workbench& bench, const std::string& path) {
   bool missing = false;
   const std::optional<std::string> existing = readFileBytes(path, &missing);
   if (!existing && !missing) return false;
-  std::string bytes =
-      serialiseProject(collectProject(bench), existing ? std::string_view(*existing) : std::string_view());
+  IniFile file;
+  file.parse(existing ? std::string_view(*existing) : std::string_view());
+  putProject(file, collectProject(bench));
   // The first file of an untitled document takes its memo along, in the same write.
-  if (const std::string* memo = memoForFirstSave(bench)) {
-    IniFile file;
-    file.parse(bytes);
+  if (const std::string* memo = memoForFirstSave(bench))
     file.set(kMemoSection, kMemoKey, utf8ToGb18030(encodeMemo(*memo)));
-    bytes = file.serialise();
-  }
-  return writeFileAtomically(path, bytes);
+  // Last, so that a file with judgements is the file without them and their section.
+  putPairwise(file, bench.pairwise);
+  return writeFileAtomically(path, file.serialise());
 }
 
 ProjectRead ReadProjectFile(Workbench& bench, const std::string& path) {
   const std::optional<std::string> bytes = readFileBytes(path);
   if (!bytes) return ProjectRead::Unreadable;
-  const std::optional<ProjectValues> values = readProject(*bytes);
-  if (!values) return ProjectRead::NotProject;
-  applyProject(*values, bench);
+  IniFile file;
+  file.parse(*bytes);
+  if (!isProject(file)) return ProjectRead::NotProject;
+  Workbench::RefreshBatch refresh(bench);
+  applyProject(valuesOf(file), bench);
+  bench.pairwise = pairwiseOf(file);
+  bench.refresh(kRefreshPairwise);
   return ProjectRead::Done;
 }
 

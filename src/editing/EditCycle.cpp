@@ -50,7 +50,8 @@ void SyncUndoRedoButtons(Workbench& bench) {
 }
 
 void pushCommandStep(Workbench& bench, UndoRecord record) {
-  if (record.cells.empty() && record.marks.empty()) return;
+  if (record.cells.empty() && record.marks.empty() && !record.pairwise) return;
+  if (record.pairwise) bench.refresh(kRefreshPairwise);
   bench.history.push(std::move(record));
   bench.refresh(kRefreshMenus);
   SyncUndoRedoButtons(bench);
@@ -179,7 +180,8 @@ void stepHistory(Workbench& bench, bool undo) {
   Workbench::RefreshBatch refresh(bench);
   Sheet::Batch batch(bench.sheet);
   bench.startOperation();
-  const bool changed = undo ? bench.history.undo(bench.sheet, bench.roof) : bench.history.redo(bench.sheet, bench.roof);
+  const bool changed = undo ? bench.history.undo(bench.sheet, bench.roof, bench.pairwise)
+                            : bench.history.redo(bench.sheet, bench.roof, bench.pairwise);
   bench.refresh(kRefreshMenus);
   RefreshCaptionLabels(bench);
   // The step put back one copy of a name; the others follow it.
@@ -187,6 +189,7 @@ void stepHistory(Workbench& bench, bool undo) {
   if (changed && !moved.empty() && moved.back().kind == UndoKind::Cell)
     spreadName(bench, {moved.back().startRow, moved.back().startColumn});
   if (changed && !moved.empty() && !moved.back().marks.empty()) bench.refresh(kRefreshRoof);
+  if (changed && !moved.empty() && moved.back().pairwise) bench.refresh(kRefreshPairwise);
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.
   ResetAnalysisMarks(bench);

@@ -1,5 +1,7 @@
 #include "editing/EditHistory.h"
 
+#include <utility>
+
 namespace vlq {
 
 void EditHistory::push(UndoRecord record) {
@@ -7,8 +9,8 @@ void EditHistory::push(UndoRecord record) {
   redo_.clear();
 }
 
-CommandSnapshot CommandSnapshot::of(const Sheet& sheet, const Roof& roof) {
-  CommandSnapshot snapshot{{}, roof};
+CommandSnapshot CommandSnapshot::of(const Sheet& sheet, const Roof& roof, const PairwiseJudgements& pairwise) {
+  CommandSnapshot snapshot{{}, roof, pairwise};
   snapshot.texts.reserve(Sheet::kRows * Sheet::kColumns);
   for (int r = 0; r < Sheet::kRows; ++r)
     for (int c = 0; c < Sheet::kColumns; ++c) snapshot.texts.push_back(sheet.text(r, c));
@@ -24,8 +26,10 @@ UndoRecord recordRoofCommand(const Roof& before, const Roof& roof) {
   return record;
 }
 
-UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof) {
+UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof,
+                         const PairwiseJudgements& pairwise) {
   UndoRecord record = recordRoofCommand(before.roof, roof);
+  if (before.pairwise != pairwise) record.pairwise = before.pairwise;
   for (int r = 0; r < Sheet::kRows; ++r) {
     for (int c = 0; c < Sheet::kColumns; ++c) {
       const std::string& old = before.texts[static_cast<std::size_t>(r * Sheet::kColumns + c)];
@@ -35,7 +39,8 @@ UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, cons
   return record;
 }
 
-bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to) {
+bool EditHistory::step(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise, std::vector<UndoRecord>& from,
+                       std::vector<UndoRecord>& to) {
   if (from.empty()) return false;
   UndoRecord record = std::move(from.back());
   from.pop_back();
@@ -52,7 +57,8 @@ bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, 
       roof.SetState(mark.mark, mark.state);
       mark.state = now;
     }
-    const bool changed = !record.cells.empty() || !record.marks.empty();
+    if (record.pairwise) std::swap(*record.pairwise, pairwise);
+    const bool changed = !record.cells.empty() || !record.marks.empty() || record.pairwise.has_value();
     to.push_back(std::move(record));
     return changed;
   }
@@ -69,8 +75,12 @@ bool EditHistory::step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, 
   return changed;
 }
 
-bool EditHistory::undo(Sheet& sheet, Roof& roof) { return step(sheet, roof, undo_, redo_); }
-bool EditHistory::redo(Sheet& sheet, Roof& roof) { return step(sheet, roof, redo_, undo_); }
+bool EditHistory::undo(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise) {
+  return step(sheet, roof, pairwise, undo_, redo_);
+}
+bool EditHistory::redo(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise) {
+  return step(sheet, roof, pairwise, redo_, undo_);
+}
 
 void EditHistory::clear() {
   undo_.clear();

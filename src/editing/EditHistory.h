@@ -3,9 +3,11 @@
 // back, or everything a row or column command changed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "analysis/Pairwise.h"
 #include "roof/Roof.h"
 #include "sheet/Sheet.h"
 
@@ -24,7 +26,7 @@ struct MarkState {
 // "标志性": what an undo record holds.
 enum class UndoKind : std::int32_t {
   Cell = 1,     // one cell's text (startRow, startColumn, data)
-  Command = 2,  // everything a row or column command changed (cells, marks)
+  Command = 2,  // everything a command changed (cells, marks, judgements)
 };
 
 struct UndoRecord {
@@ -37,16 +39,21 @@ struct UndoRecord {
   // A command: every cell and mark it changed, with what they held before.
   std::vector<CellText> cells;
   std::vector<MarkState> marks;
+  // The pairwise judgements before, when the command changed them; a step
+  // swaps them with the workbench's.
+  std::optional<PairwiseJudgements> pairwise;
 };
 
 // What a command may change, taken before it runs.
 struct CommandSnapshot {
   std::vector<std::string> texts;  // row by row
   Roof roof;
-  static CommandSnapshot of(const Sheet& sheet, const Roof& roof);
+  PairwiseJudgements pairwise;
+  static CommandSnapshot of(const Sheet& sheet, const Roof& roof, const PairwiseJudgements& pairwise);
 };
 // A command's record from the state before it and the state after it: only what changed.
-UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof);
+UndoRecord recordCommand(const CommandSnapshot& before, const Sheet& sheet, const Roof& roof,
+                         const PairwiseJudgements& pairwise);
 // The same for a change of the roof alone.
 UndoRecord recordRoofCommand(const Roof& before, const Roof& roof);
 
@@ -57,8 +64,8 @@ class EditHistory {
   // One step back or forward: the record's cell gets its saved text, and the
   // text it had goes onto the other stack. False when there was nothing to do
   // or the cell already held the saved text.
-  bool undo(Sheet& sheet, Roof& roof);
-  bool redo(Sheet& sheet, Roof& roof);
+  bool undo(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise);
+  bool redo(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise);
   void clear();
 
   bool canUndo() const { return !undo_.empty(); }
@@ -67,7 +74,8 @@ class EditHistory {
   const std::vector<UndoRecord>& redoStack() const { return redo_; }
 
  private:
-  static bool step(Sheet& sheet, Roof& roof, std::vector<UndoRecord>& from, std::vector<UndoRecord>& to);
+  static bool step(Sheet& sheet, Roof& roof, PairwiseJudgements& pairwise, std::vector<UndoRecord>& from,
+                   std::vector<UndoRecord>& to);
 
   std::vector<UndoRecord> undo_;
   std::vector<UndoRecord> redo_;

@@ -162,14 +162,14 @@ void applyChanges(Workbench& bench, const std::vector<Change>& changes) {
   bench.shell().setBusy(true);
   {
     Sheet::Batch batch(bench.sheet);
-    const CommandSnapshot before = CommandSnapshot::of(bench.sheet, bench.roof);
+    const CommandSnapshot before = CommandSnapshot::of(bench.sheet, bench.roof, bench.pairwise);
     for (const auto& [target, text] : changes) {
       if (target.kind == Target::Name)
         bench.setItemName(target.label, text);
       else
         bench.sheet.setText(target.cell.row, target.cell.column, text);
     }
-    pushCommandStep(bench, recordCommand(before, bench.sheet, bench.roof));
+    pushCommandStep(bench, recordCommand(before, bench.sheet, bench.roof, bench.pairwise));
     bench.refresh(kRefreshLabels);
     ResetAnalysisMarks(bench);
     MarkModified(bench);

@@ -54,6 +54,8 @@ std::optional<Action> clearRowAction(int row) {
     return [row](Workbench& b) {
       clearCustomerRequirement(b.sheet, row);
       b.sheet.setText(row, kSalesPointColumn, "1");
+      // Its comparisons were about the requirement that is gone.
+      b.pairwise.removeRequirement(row - kFirstCustomerRow + 1);
     };
   }
   for (const RatingSet& set : kRatingSets) {
@@ -142,7 +144,13 @@ void removeTechnicalRequirement(Workbench& b, int j) {
 }
 
 std::optional<Action> deleteRowAction(int row) {
-  if (isCustomerRow(row)) return [row](Workbench& b) { removeCustomerRequirement(b.sheet, row); };
+  if (isCustomerRow(row)) {
+    return [row](Workbench& b) {
+      removeCustomerRequirement(b.sheet, row);
+      // The comparisons follow their requirements up a row.
+      b.pairwise.removeRequirementAndShift(row - kFirstCustomerRow + 1);
+    };
+  }
   if (row == kDirectionRow || (row >= kFirstTechRatingRow && row <= kDesignTargetRow)) return clearRowAction(row);
   return std::nullopt;
 }
@@ -172,9 +180,9 @@ void runCommand(Workbench& b, Operation operation, std::optional<Action> action,
   }
   {
     Sheet::Batch batch(b.sheet);
-    const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof);
+    const CommandSnapshot before = CommandSnapshot::of(b.sheet, b.roof, b.pairwise);
     (*action)(b);
-    pushCommandStep(b, recordCommand(before, b.sheet, b.roof));
+    pushCommandStep(b, recordCommand(before, b.sheet, b.roof, b.pairwise));
     b.refresh(kRefreshLabels | kRefreshRoof);
     ResetAnalysisMarks(b);
     MarkModified(b);

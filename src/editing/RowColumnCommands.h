@@ -1,6 +1,7 @@
 #pragma once
 // Edit > Clear 1 row, Clear 1 column, Delete 1 row, Delete 1 column: empty or
-// remove the requirement under the grid's cursor, as one undoable step.
+// remove the requirement under the grid's cursor, as one undoable step. A
+// customer requirement's pairwise judgements go with it, in the same step.
 
 namespace vlq {
 

@@ -37,5 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < read.size(); ++i)
     require(reread[i] == withoutLineBreaks(read[i]), "value changed by writing and reading:", vlq::projectKeys()[i]);
   require(vlq::serialiseProject(reread, written) == written, "a second write changed the file");
+  require(vlq::parsePairwise(vlq::serialisePairwise(vlq::parsePairwise(bytes), bytes)) == vlq::parsePairwise(bytes),
+          "judgements changed by writing and reading");
   return 0;
 }
