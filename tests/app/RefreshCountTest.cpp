@@ -12,6 +12,7 @@
 #include "document/DocumentCommands.h"
 #include "editing/CaptionEdits.h"
 #include "editing/EditCycle.h"
+#include "editing/PairwiseImportance.h"
 #include "editing/RowColumnCommands.h"
 #include "fakes/Editor.h"
 #include "help/Example.h"
@@ -69,6 +70,12 @@ TEST(RefreshCount, OneRefreshAndAtMostOneSheetNoticePerCommand) {
          e.bench.currentCell = {kNameRow, labelFirstColumn(2)};
        },
        on<onDeleteKey>},
+      {"apply pairwise importances", filled,
+       [](Editor& e) {
+         PairwiseJudgements judgements;
+         judgements.set(1, 2, Judgement::times(3));
+         applyPairwiseImportances(e.bench, judgements, {{1, "10"}, {2, "3.3"}});
+       }},
       {"undo", filled, on<undoCommand>},
       {"redo",
        [](Editor& e) {

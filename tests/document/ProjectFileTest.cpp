@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "document/DocumentCommands.h"
 #include "document/Encoding.h"
@@ -340,6 +341,118 @@ TEST(ProjectFile, FailuresAreReportedAndLeaveTheDocumentAlone) {
   for (const std::string& path : {folder.file("no-folder/a.vlq"), folder.path.string(), std::string("/proc/vlq.vlq")})
     EXPECT_FALSE(WriteProjectFile(t.bench, path)) << path;
   EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+}
+
+// Judgements from (i, j, step) triples.
+PairwiseJudgements JudgementsOf(std::initializer_list<std::tuple<int, int, int>> steps) {
+  PairwiseJudgements judgements;
+  for (const auto& [i, j, step] : steps) EXPECT_TRUE(judgements.set(i, j, Judgement{step})) << i << "," << j;
+  return judgements;
+}
+
+TEST(ProjectFile, JudgementsGoIntoASectionOfTheirOwnAndReadBack) {
+  TempFolder folder;
+  const std::string without = folder.file("without.vlq");
+  const std::string with = folder.file("with.vlq");
+  TestBench t;
+  std::mt19937 rng(11);
+  Fill(t.bench, rng);
+  ASSERT_TRUE(WriteProjectFile(t.bench, without));
+  t.bench.pairwise = JudgementsOf({{2, 15, Judgement::fraction(9).step},
+                                   {1, 2, Judgement::times(3).step},
+                                   {4, 7, Judgement::times(1).step},
+                                   {1, 15, Judgement::times(9).step}});
+  ASSERT_TRUE(WriteProjectFile(t.bench, with));
+  // The file without judgements, byte for byte, and the section after it, pair by pair.
+  EXPECT_EQ(ReadBytes(with), ReadBytes(without) + "[Pairwise]\r\nP1_2=3\r\nP1_15=9\r\nP2_15=1/9\r\nP4_7=1\r\n");
+
+  TestBench read;
+  read.bench.pairwise = JudgementsOf({{5, 6, 2}});  // the old document's: none may survive
+  ASSERT_EQ(ReadProjectFile(read.bench, with), ProjectRead::Done);
+  EXPECT_EQ(read.bench.pairwise, t.bench.pairwise);
+  EXPECT_TRUE(Same(collectProject(read.bench), collectProject(t.bench)));
+  ASSERT_EQ(ReadProjectFile(read.bench, without), ProjectRead::Done);
+  EXPECT_TRUE(read.bench.pairwise.empty());
+
+  // A build that knows nothing of judgements reads the same values and keeps the section when it saves.
+  const std::string bytes = ReadBytes(with);
+  EXPECT_TRUE(Same(parseProject(bytes), parseProject(ReadBytes(without))));
+  EXPECT_EQ(serialiseProject(parseProject(bytes), bytes), bytes);
+
+  // Every pair deleted: the section goes, and the file is as it was without it.
+  t.bench.pairwise = {};
+  ASSERT_TRUE(WriteProjectFile(t.bench, with));
+  EXPECT_EQ(ReadBytes(with), ReadBytes(without));
+}
+
+TEST(ProjectFile, FilesWrittenBeforeJudgementsOpenAndSaveAsBefore) {
+  TempFolder folder;
+  for (const char* name : {"report-sample.vlq", "empty-document.vlq", "close-weights.vlq"}) {
+    SCOPED_TRACE(name);
+    const std::string original = ReadBytes(std::string(VLQ_FIXTURES "/") + name);
+    ASSERT_FALSE(original.empty());
+    const std::string path = folder.file(name);
+    WriteBytes(path, original);
+    TestBench t;
+    t.bench.pairwise = JudgementsOf({{1, 2, 3}});
+    ASSERT_EQ(ReadProjectFile(t.bench, path), ProjectRead::Done);
+    EXPECT_TRUE(t.bench.pairwise.empty());
+    ASSERT_TRUE(WriteProjectFile(t.bench, path));
+    // What the writer of the values alone makes of the file.
+    EXPECT_EQ(ReadBytes(path), serialiseProject(collectProject(t.bench), original));
+  }
+}
+
+TEST(ProjectFile, ParsingJudgementsPassesOverWhatIsNotOne) {
+  const PairwiseJudgements judgements = parsePairwise(FileOf({
+      "[Velquor(VLQ)]", "P1_4=5",  // another section's keys are not judgements
+      "[pairwise]",                // the section's name in any case
+      "p1_2=9",                    // keys in any case
+      "P1_2=2",                    // a repeated pair: the first counts
+      "P1_3=1/9",                  //
+      "P2_3=0",         "P2_4=1/1", "P2_5= 3", "P2_6=10", "P2_7=",  "P2_8=1/10", "P2_9=3.0",  // no judgements
+      "P3_2=3",         "P01_4=3",  "P1_16=3", "P0_1=3",  "Q1_5=3", "P1-5=3",    "P1_5_=3",
+      "no equals sign", "P5_6=x",   "P5_6=4",  // the first line that holds a judgement counts
+      "P14_15=1",       "",         "[Memo]",  "P3_4=2",
+  }));
+  const PairwiseJudgements expected = JudgementsOf({{1, 2, Judgement::times(9).step},
+                                                    {1, 3, Judgement::fraction(9).step},
+                                                    {5, 6, Judgement::times(4).step},
+                                                    {14, 15, Judgement::times(1).step}});
+  EXPECT_EQ(judgements, expected);
+  EXPECT_TRUE(parsePairwise("").empty());
+  EXPECT_TRUE(parsePairwise(FileOf({"[Velquor(VLQ)]", "C1=a"})).empty());
+}
+
+TEST(ProjectFile, SerialisingJudgementsRewritesTheirSectionAlone) {
+  struct Case {
+    const char* what;
+    std::string existing;
+    PairwiseJudgements judgements;
+    std::string expected;
+  };
+  const std::string project = FileOf({"[Velquor(VLQ)]", "C1=客户", "P1_2=x"});
+  const std::string memo = FileOf({"[Memo]", "Content=备忘"});
+  const std::string stale = FileOf({"[pairwise]", "P1_2=3", "P9_10=2", "; note", "P3_1=4", ""});
+  const PairwiseJudgements one = JudgementsOf({{1, 3, Judgement::fraction(2).step}});
+  const Case cases[] = {
+      {"a new file", "", one, FileOf({"[Pairwise]", "P1_3=1/2"})},
+      {"nothing to write", project + memo, {}, project + memo},
+      {"a section added at the end", project + memo, one, project + memo + FileOf({"[Pairwise]", "P1_3=1/2"})},
+      {"stale keys replaced in place", project + stale + memo, one,
+       project + FileOf({"[pairwise]", "P1_3=1/2", ""}) + memo},
+      {"the section removed", project + stale + memo, {}, project + memo},
+      {"a repeated section removed too", stale + memo + FileOf({"[PAIRWISE]", "P1_3=4"}), one,
+       FileOf({"[pairwise]", "P1_3=1/2", ""}) + memo},
+      {"every copy removed", stale + memo + FileOf({"[PAIRWISE]", "P1_3=4"}), {}, memo},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = serialisePairwise(c.judgements, c.existing);
+    EXPECT_EQ(bytes, c.expected);
+    EXPECT_EQ(parsePairwise(bytes), c.judgements);
+    EXPECT_EQ(serialisePairwise(c.judgements, bytes), bytes);
+  }
 }
 
 // Open's rule, kept by the one reader: a file holds a project when it has the

@@ -32,6 +32,7 @@ struct DocumentState {
   std::vector<std::string> cells;
   std::array<std::string, 25> labels;
   std::array<CorrelationState, kMarkCount + 1> marks;
+  PairwiseJudgements pairwise;
   bool operator==(const DocumentState&) const = default;
 };
 
@@ -41,7 +42,16 @@ DocumentState stateOf(const Workbench& b) {
     for (int c = 0; c < Sheet::kColumns; ++c) s.cells.push_back(b.sheet.text(r, c));
   for (int k = 0; k <= 24; ++k) s.labels[k] = b.labels[k].caption();
   for (int m = 0; m <= kMarkCount; ++m) s.marks[m] = m == 0 ? CorrelationState::None : b.roof.GetState(m);
+  s.pairwise = b.pairwise;
   return s;
+}
+
+// A judgement for every pair of customer requirements, each its own.
+PairwiseJudgements everyJudgement() {
+  PairwiseJudgements judgements;
+  for (int i = 1; i <= kCustomerCount; ++i)
+    for (int j = i + 1; j <= kCustomerCount; ++j) judgements.set(i, j, Judgement{(i * 7 + j * 3) % 17 - 8});
+  return judgements;
 }
 
 // A clean, saved-looking document with every input filled and a known roof.
@@ -66,6 +76,7 @@ struct Filled : TestBench {
         sheet.setText(r, techColumn(j), (i + j) % 4 == 0 ? "" : std::to_string(std::array{1, 3, 9}[(i * j) % 3]));
     }
     for (int m = 1; m <= kMarkCount; ++m) bench.roof.SetState(m, static_cast<CorrelationState>(m % 3));
+    bench.pairwise = everyJudgement();
     EXPECT_TRUE(Recalculate(bench));
     bench.setTitle(bench.untitledTitle());
     bench.setToolbarEnabled(kSaveButton, false);
@@ -132,11 +143,16 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
       {"clear customer requirement 5",
        clearRow,
        {11, 40},
-       [&](Filled& f, const DocumentState&) {
+       [&](Filled& f, const DocumentState& before) {
          for (int c : {0, 18, 81, 84, 87, 90}) EXPECT_TRUE(empty(f, 11, c)) << c;
          for (int j = 1; j <= 20; ++j) EXPECT_TRUE(empty(f, 11, techColumn(j)));
          EXPECT_EQ(f.sheet.text(11, 96), "1");
          EXPECT_EQ(f.sheet.text(12, 0), "C6");
+         // Requirement 5's judgements go; the others stay as they were.
+         for (int a = 1; a <= 15; ++a)
+           for (int b = a + 1; b <= 15; ++b)
+             EXPECT_EQ(f.bench.pairwise.get(a, b), a == 5 || b == 5 ? std::nullopt : before.pairwise.get(a, b))
+                 << a << "," << b;
        }},
       {"clear competitor B's row keeps the name (last click elsewhere)",
        clearRow,
@@ -205,6 +221,11 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
              EXPECT_EQ(f.sheet.text(r, c), before.cells[(r + 1) * Sheet::kColumns + c]) << r << "/" << c;
          for (int c : {0, 18, 81, 84, 87, 90, 21, 78}) EXPECT_TRUE(empty(f, 21, c));
          EXPECT_EQ(f.sheet.text(21, 96), "1");
+         // The judgements move up with their requirements; the last one has none.
+         for (int a = 1; a <= 15; ++a)
+           for (int b = a + 1; b <= 15; ++b)
+             EXPECT_EQ(f.bench.pairwise.get(a, b), b == 15 ? std::nullopt : before.pairwise.get(a + 1, b + 1))
+                 << a << "," << b;
        }},
       {"delete customer requirement 15",
        deleteRow,
@@ -213,6 +234,9 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
          for (int c : {0, 18, 81, 21}) EXPECT_TRUE(empty(f, 21, c));
          EXPECT_EQ(f.sheet.text(21, 96), "1");
          EXPECT_EQ(f.sheet.text(20, 0), before.cells[20 * Sheet::kColumns]);
+         for (int a = 1; a <= 15; ++a)
+           for (int b = a + 1; b <= 15; ++b)
+             EXPECT_EQ(f.bench.pairwise.get(a, b), b == 15 ? std::nullopt : before.pairwise.get(a, b)) << a << "," << b;
        }},
       {"delete row 27 only clears it",
        deleteRow,
@@ -256,6 +280,10 @@ TEST(RowColumnCommands, EveryActionOfTheFourTables) {
     c.check(f, before);
     EXPECT_TRUE(f.bench.isModified());
     EXPECT_TRUE(f.bench.toolbarEnabled[kSaveButton]);
+    // Only a customer requirement's own row command touches the judgements.
+    if (!isCustomerRow(c.at.row) || (c.command != clearRow && c.command != deleteRow)) {
+      EXPECT_EQ(f.bench.pairwise, before.pairwise);
+    }
     // Names stay in agreement, and the weights follow the new inputs.
     for (const RatingSet& set : kRatingSets) {
       EXPECT_EQ(f.bench.labels[set.label].caption(), f.sheet.text(set.technicalRow, 0));
@@ -359,10 +387,11 @@ TEST(RowColumnCommands, ANewDocumentHasNoCellToActOn) {
   struct Case {
     const char* name;
     std::function<void(Filled&)> replace;
+    bool fromFile = false;  // the document's judgements are the file's
   };
   const Case cases[] = {
       {"New", [](Filled& f) { NewDocument(f.bench); }},
-      {"Open", [&](Filled& f) { ASSERT_TRUE(openDocumentAt(f.bench, saved)); }},
+      {"Open", [&](Filled& f) { ASSERT_TRUE(openDocumentAt(f.bench, saved)); }, true},
       {"Example", [](Filled& f) { fillExample(f.bench, seededDraw(7)); }},
       {"Next phase", [](Filled& f) { makeNextPhase(f.bench); }},
   };
@@ -375,7 +404,10 @@ TEST(RowColumnCommands, ANewDocumentHasNoCellToActOn) {
     f.at(kDirectionRow, techColumn(1));  // chosen in the old document
     f.bench.setCellPositionText("0/21");
     f.shell.answers = {Answer::Ok};  // the next phase goes on without the requirements that do not fit
+    f.bench.pairwise = PairwiseJudgements{};
+    f.bench.pairwise.set(1, 2, Judgement::times(5));  // the old document's
     c.replace(f);
+    EXPECT_EQ(f.bench.pairwise, c.fromFile ? everyJudgement() : PairwiseJudgements{});
     EXPECT_EQ(f.bench.currentCell, CellPos{});
     EXPECT_EQ(f.bench.cellPositionText(), "");
     for (int k = 0; k < 4; ++k) {
