@@ -386,12 +386,17 @@ TEST(ProjectFile, JudgementsGoIntoASectionOfTheirOwnAndReadBack) {
 }
 
 TEST(ProjectFile, FilesWrittenBeforeJudgementsOpenAndSaveAsBefore) {
+  struct Case {
+    const char* name;
+    bool complete;  // holds every key, so a save writes it back byte for byte
+  };
   TempFolder folder;
-  for (const char* name : {"report-sample.vlq", "empty-document.vlq", "close-weights.vlq"}) {
-    SCOPED_TRACE(name);
-    const std::string original = ReadBytes(std::string(VLQ_FIXTURES "/") + name);
+  for (const Case& c :
+       {Case{"report-sample.vlq", true}, Case{"empty-document.vlq", true}, Case{"close-weights.vlq", false}}) {
+    SCOPED_TRACE(c.name);
+    const std::string original = ReadBytes(std::string(VLQ_FIXTURES "/") + c.name);
     ASSERT_FALSE(original.empty());
-    const std::string path = folder.file(name);
+    const std::string path = folder.file(c.name);
     WriteBytes(path, original);
     TestBench t;
     t.bench.pairwise = JudgementsOf({{1, 2, 3}});
@@ -400,6 +405,9 @@ TEST(ProjectFile, FilesWrittenBeforeJudgementsOpenAndSaveAsBefore) {
     ASSERT_TRUE(WriteProjectFile(t.bench, path));
     // What the writer of the values alone makes of the file.
     EXPECT_EQ(ReadBytes(path), serialiseProject(collectProject(t.bench), original));
+    if (c.complete) {
+      EXPECT_EQ(ReadBytes(path), original);
+    }
   }
 }
 
