@@ -1,7 +1,8 @@
 // A scroll by one page of the main window's area (the vertical scroll bar's
 // page step, as a click on its groove gives), the repaint of what came into
-// view included. The window is restored on a 1920x1080 screen, 1536 pixels
-// wide, over a filled matrix; offscreen.
+// view included; and a zoom step, the relayout and repaint of the whole
+// window. The window is restored on a 1920x1080 screen, 1536 pixels wide,
+// over a filled matrix; offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,22 @@ void BM_ScrollOnePage(benchmark::State& state) {
   scrollOnePage(state, *g_window->scrollArea().verticalScrollBar());
 }
 BENCHMARK(BM_ScrollOnePage)->ArgName("window_height")->Arg(864)->Arg(420)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Zoom in one step and out again, in turn: every iteration lays the whole
+// drawing out anew and paints what is on view.
+void BM_ZoomStep(benchmark::State& state) {
+  g_window->resize(g_window->width(), 864);
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  bool in = true;
+  for (auto _ : state) {
+    g_window->run(in ? ui::Command::ZoomIn : ui::Command::ZoomOut);
+    in = !in;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+  }
+  g_window->setZoom(100);
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

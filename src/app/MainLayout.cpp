@@ -18,14 +18,15 @@ MainLayout computeMainLayout(const ScreenMetrics& m, int zoomPercent) {
   const int fullWidth = m.screenWidth - m.frameWidth - MainLayout::kGridLeft;
   const int fullHeight =
       m.screenHeight - MainLayout::kGridTop - m.captionHeight - m.frameHeight - m.statusBarHeight - 15;
-  const int fullUnit = fullWidth / 104;
-  const int fullRow = fullHeight / 28;
+  const int fullUnit = std::max(MainLayout::kMinUnitWidth, fullWidth / 104);
+  const int fullRow = std::max(MainLayout::kMinRowHeight, fullHeight / 28);
   l.unitWidth = std::max(1, scaled(fullUnit));
   l.rowHeight = std::max(1, scaled(fullRow));
+  l.fontScale = l.zoomPercent / 100.0 * std::min(1.0, fullRow / double(MainLayout::kRoomyRowHeight));
   // Columns and rows are counted from the rounded w and h; only the spare
-  // pixels after them scale on their own.
-  const int gridWidth = 104 * l.unitWidth + scaled(fullWidth - 104 * fullUnit);
-  const int gridHeight = 28 * l.rowHeight + scaled(fullHeight - 28 * fullRow);
+  // pixels after them scale on their own (none where the minimums hold).
+  const int gridWidth = 104 * l.unitWidth + scaled(std::max(0, fullWidth - 104 * fullUnit));
+  const int gridHeight = 28 * l.rowHeight + scaled(std::max(0, fullHeight - 28 * fullRow));
   l.grid = {MainLayout::kGridLeft, scaled(MainLayout::kGridTop), gridWidth, gridHeight};
   // The charts end where the grid does, the roof lies above it. A window
   // frame on both sides takes a few pixels more than the one frame counted

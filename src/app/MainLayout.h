@@ -34,8 +34,19 @@ struct MainLayout {
   static constexpr int kSwatchHeight = 16;
   static constexpr int kBusySize = 50;
   static constexpr int kUncountedFrame = 4;
+  // The smallest row in which the sheet's fonts show at their own sizes.
+  static constexpr int kRoomyRowHeight = 18;
+  // Column unit and row at 100 % never smaller than these, whatever the
+  // screen: below them texts would be too small to read, so the window
+  // scrolls instead.
+  static constexpr int kMinUnitWidth = 10;
+  static constexpr int kMinRowHeight = 14;
 
   int zoomPercent = 100;
+  // What the drawing's font sizes are multiplied by: the zoom, and below it
+  // the share of a roomy row that the screen leaves a row at 100 %, so that
+  // fonts follow the rows on a small screen or a large scale factor.
+  double fontScale = 1.0;
   Rect window;
   // What the controls cover at the least: a smaller window scrolls it.
   Rect client;
@@ -62,7 +73,8 @@ MainLayout computeMainLayout(const ScreenMetrics& metrics);  // at 100 %
 // picture) and the grid's left edge stay. w and h are rounded once, never
 // below 1, and the columns, rows and roof are counted from them, so labels
 // placed by captionLabelRect stay on their columns. Grid top and roof height
-// are both 160 scaled, so the roof ends where the grid starts.
+// are both 160 scaled, so the roof ends where the grid starts. fontScale is
+// zoomPercent / 100 times min(1, h at 100 % / kRoomyRowHeight).
 MainLayout computeMainLayout(const ScreenMetrics& metrics, int zoomPercent);
 
 // The largest whole percent in 50..200 at which the layout's client rect fits

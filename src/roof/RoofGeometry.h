@@ -1,6 +1,7 @@
 #pragma once
 // Where the roof's guide lines and marks lie on the roof canvas, from the
-// sheet's column width U: the canvas is 60U wide and 160 pixels high.
+// sheet's column width U: the canvas is 60U wide and 160 pixels high, the
+// height and the marks scaled by the zoom.
 
 #include "app/MainLayout.h"
 
@@ -18,20 +19,23 @@ class RoofGeometry {
   static constexpr int kMarkHeight = 6;
   static constexpr int kLineCount = 40;
 
-  explicit RoofGeometry(int unitWidth) : width_(60 * unitWidth) {}
+  explicit RoofGeometry(int unitWidth, int zoomPercent = 100);
   int width() const { return width_; }
-  int height() const { return kHeight; }
+  int height() const { return height_; }
 
   // Guide line n (1..40): odd n the rising line k = (n + 1) / 2 from the left
   // edge of requirement k's column, even n the falling line of the same k.
   LineSegment guideLine(int n) const;
-  // Mark m's 10 x 6 rectangle.
+  // Mark m's rectangle, 10 x 6 at 100 %.
   Rect markRect(int mark) const;
   // The mark under the canvas point (x, y), or 0.
   int markAt(int x, int y) const;
 
  private:
   int width_;
+  int height_;
+  int markWidth_;
+  int markHeight_;
 };
 
 }  // namespace vlq

@@ -30,6 +30,11 @@ CommandRunner runnerOf(Command command) {
       return CommandRunner::HelpWindows;
     case Command::Feedback:
       return CommandRunner::FeedbackWindow;
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ActualSize:
+    case Command::FitToWindow:
+      return CommandRunner::MainWindow;
     case Command::New:
     case Command::Open:
     case Command::Save:
@@ -195,6 +200,10 @@ void runCommand(Workbench& b, Command command) {
     case Command::Certificate:
     case Command::Snapshot:
     case Command::Feedback:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ActualSize:
+    case Command::FitToWindow:
       break;
   }
 }

@@ -10,9 +10,10 @@ class Workbench;
 namespace vlq::ui {
 
 // Who carries out a command: the workbench's handlers, or a window of this
-// layer. Every switch over Command lists every command and has no default, so
-// a new command does not build until each of them has placed it.
-enum class CommandRunner { Workbench, HelpWindows, FeedbackWindow };
+// layer (the zoom belongs to the main window alone, not to the document).
+// Every switch over Command lists every command and has no default, so a new
+// command does not build until each of them has placed it.
+enum class CommandRunner { Workbench, HelpWindows, FeedbackWindow, MainWindow };
 CommandRunner runnerOf(Command command);
 
 // The workbench's commands; the others are left to their windows.

@@ -33,10 +33,10 @@ const QColor kMutedText = toQColor(0x505050);
 
 // The face as the texts name it; its stand-in (ui/Fonts) is a Latin face in
 // English, so an English chart needs no CJK font.
-QFont makeFont(const QString& face, int pointSize, bool bold) {
+QFont makeFont(const QString& face, double pointSize, bool bold) {
   QFont font;
   setFace(font, face);
-  font.setPointSize(std::max(1, pointSize));
+  font.setPointSizeF(std::max(1.0, pointSize));
   font.setBold(bold);
   return font;
 }
@@ -105,7 +105,7 @@ void EvaluationChart::setChart(const vlq::Chart& chart) {
   update();
 }
 
-void EvaluationChart::setFonts(const QString& face, int titleSize, int axisSize) {
+void EvaluationChart::setFonts(const QString& face, double titleSize, double axisSize) {
   const QFont title = makeFont(face, titleSize, true);
   const QFont axis = makeFont(face, axisSize, false);
   if (title == titleFont_ && axis == axisFont_) return;

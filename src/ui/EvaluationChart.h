@@ -22,7 +22,7 @@ class EvaluationChart : public QWidget {
   const vlq::Chart& chart() const { return chart_; }
 
   // Point sizes of the title and of the axis texts (names, values, ticks).
-  void setFonts(const QString& face, int titleSize, int axisSize);
+  void setFonts(const QString& face, double titleSize, double axisSize);
   const QFont& titleFont() const { return titleFont_; }
   const QFont& axisFont() const { return axisFont_; }
 

@@ -197,6 +197,10 @@ bool HelpWindows::run(Command command) {
     case Command::Green:
     case Command::Example:
     case Command::Feedback:
+    case Command::ZoomIn:
+    case Command::ZoomOut:
+    case Command::ActualSize:
+    case Command::FitToWindow:
       return false;
   }
   return false;

@@ -50,6 +50,13 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(view, Command::MarkCorrelation, TextId::MenuMarkCorrelation, true);
   view->addSeparator();
   add(view, Command::GoToRoof, TextId::MenuGoToRoof)->setShortcut(QKeySequence(Qt::Key_F6));
+  view->addSeparator();
+  // Ctrl+= too: on most keyboards "+" needs Shift.
+  add(view, Command::ZoomIn, TextId::MenuZoomIn)
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  add(view, Command::ZoomOut, TextId::MenuZoomOut)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  add(view, Command::ActualSize, TextId::MenuActualSize)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  add(view, Command::FitToWindow, TextId::MenuFitToWindow);
 
   QMenu* analysis = menu(TextId::MenuAnalysis);
   add(analysis, Command::MarkTop3, TextId::MenuMarkTop3, true);

@@ -16,12 +16,16 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
 #include "analysis/Charts.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
+#include "app/Zoom.h"
 #include "document/Autosave.h"
 #include "document/DocumentCommands.h"
 #include "editing/CaptionEdits.h"
@@ -59,6 +63,8 @@ constexpr const char* kWindowPlaceKey = "WindowPlace";
 constexpr const char* kWindowMaximizedKey = "WindowMaximized";
 // Room kept around what is scrolled on view.
 constexpr int kOnViewRoom = 8;
+// The position box's text at 100 %.
+constexpr int kPositionPixelSize = 12;
 
 }  // namespace
 
@@ -134,13 +140,16 @@ void MainWindow::buildControls() {
   busyPicture_->setPixmap(busyPixmap());
   busyPicture_->hide();
 
+  roofCanvas_ = new RoofCanvas(client_);
+  for (EvaluationChart* chart : charts_) chart->raise();
+
   statusPanes_ = new StatusPanes(*statusBar());
 }
 
 void MainWindow::placeControls() {
   QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1920, 1080);
-  ScreenMetrics metrics;
+  ScreenMetrics& metrics = screenMetrics_;
   metrics.screenWidth = available.width();
   metrics.screenHeight = available.height();
   metrics.frameWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
@@ -148,10 +157,7 @@ void MainWindow::placeControls() {
   // The title bar is drawn by the window manager; the menu bar sits inside the window.
   metrics.captionHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight) + menuBar()->sizeHint().height();
   metrics.statusBarHeight = statusBar()->sizeHint().height();
-  layout_ = computeMainLayout(metrics);
-
-  const MainLayout& l = layout_;
-  client_->setMinimumSize(l.client.width, l.client.height);
+  layout_ = computeMainLayout(metrics, parseZoomSetting(bench_->settings().read(kZoomSettingKey)));
 
   // A window manager frames the window outside its geometry; the restored
   // window keeps that frame, title bar and close box, on the screen. The
@@ -164,28 +170,98 @@ void MainWindow::placeControls() {
   setGeometry(toQRect(restored));
   restoredPlace_ = geometry();
   if (bench_->settings().read(kWindowMaximizedKey) != "0") setWindowState(windowState() | Qt::WindowMaximized);
+  // The window's own parts keep their sizes at every zoom.
+  const MainLayout& l = layout_;
   topSeparator_->setGeometry(toQRect(l.topSeparator));
+  busyPicture_->setGeometry(toQRect(l.busyPicture));
+  toolbar_->place(l.toolbar);
+  statusPanes_->place(l.window.width);
+  placeDrawing();
+}
+
+void MainWindow::placeDrawing() {
+  const MainLayout& l = layout_;
+  client_->setMinimumSize(l.client.width, l.client.height);
   leftFrameLine_->setGeometry(toQRect(l.leftFrameLine));
   rightFrameLine_->setGeometry(toQRect(l.rightFrameLine));
-  busyPicture_->setGeometry(toQRect(l.busyPicture));
-  roofCanvas_ = new RoofCanvas(l.unitWidth, client_);
   roofCanvas_->setGeometry(toQRect(l.roof));
-  for (EvaluationChart* chart : charts_) chart->raise();
+  roofCanvas_->setGeometryFor(l.unitWidth, l.zoomPercent);
+  QFont positionFont = cellPosition_->font();
+  positionFont.setPixelSize(std::max(1, qRound(kPositionPixelSize * l.fontScale)));
+  cellPosition_->setFont(positionFont);
   cellPosition_->setGeometry(toQRect(l.cellPositionBox));
-  toolbar_->place(l.toolbar);
-  pens_->place(l.penRowTop);
+  pens_->place(l);
 
   // Every column one unit wide while the labels are placed; the triplets come with the layout.
+  model_->setFontScale(l.fontScale);
   sheetView_->setGeometry(toQRect(l.grid));
   sheetView_->setUnits(l.unitWidth, l.rowHeight);
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
     labels_[k]->setGeometry(toQRect(captionLabelRect(k, l.grid.left, l.grid.top, l.unitWidth, l.rowHeight)));
+    labels_[k]->setFontPixelSize(std::max(1, qRound(CaptionLabelWidget::kDefaultPixelSize * l.fontScale)));
   }
   bench_->lines.setGeometry(l.grid.left, l.grid.top, l.unitWidth, l.rowHeight);
-  statusPanes_->place(l.window.width);
+}
+
+void MainWindow::setZoom(int percent) {
+  percent = clampZoom(percent);
+  if (percent == layout_.zoomPercent) return;
+  layout_ = computeMainLayout(screenMetrics_, percent);
+  // Lines placed for the old size would point beside their cells.
+  hideHighlightLines(*bench_);
+  placeDrawing();
+  bench_->settings().write(kZoomSettingKey, zoomSettingText(percent));
+  refresh(kRefreshCharts | kRefreshRoof | kRefreshCellPosition | kRefreshLines);
+  // The cell the user works on stays on view, scrolled within the new size's
+  // range: the scroll area learns that size from a posted layout request.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const CellPos cell = bench_->currentCell;
+  keepCellVisible(cell.row, cell.column);
+}
+
+void MainWindow::zoom(Command command) {
+  switch (command) {
+    case Command::ZoomIn:
+      setZoom(nextZoom(layout_.zoomPercent, ZoomDirection::In));
+      break;
+    case Command::ZoomOut:
+      setZoom(nextZoom(layout_.zoomPercent, ZoomDirection::Out));
+      break;
+    case Command::ActualSize:
+      setZoom(kDefaultZoom);
+      break;
+    case Command::FitToWindow: {
+      // The room with no scroll bars, which a fitting layout does not need.
+      const QSize room = scroller_->maximumViewportSize();
+      setZoom(fitZoom(screenMetrics_, room.width(), room.height()));
+      break;
+    }
+    default:  // only the zoom commands come here (runnerOf)
+      break;
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+wheel zooms, a step a notch, wherever over the drawing it turns.
+  if (event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      wheelSteps_ += wheel->angleDelta().y();
+      // A touchpad sends many small deltas: a step for each whole notch.
+      while (std::abs(wheelSteps_) >= QWheelEvent::DefaultDeltasPerStep) {
+        const bool in = wheelSteps_ > 0;
+        wheelSteps_ -= in ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep;
+        run(in ? Command::ZoomIn : Command::ZoomOut);
+      }
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::connectSignals() {
+  sheetView_->viewport()->installEventFilter(this);
+  scroller_->viewport()->installEventFilter(this);
   connect(menus_, &MainMenus::triggered, this, &MainWindow::run);
   // A recent file goes the way of File > Open: the typing is committed first.
   connect(menus_, &MainMenus::recentChosen, this, [this](int index) {
@@ -286,6 +362,9 @@ void MainWindow::run(Command command) {
         break;
       case CommandRunner::Workbench:
         runCommand(*bench_, command);
+        break;
+      case CommandRunner::MainWindow:
+        zoom(command);
         break;
     }
     bench_->refresh(kRefreshMenus);

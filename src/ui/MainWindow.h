@@ -97,16 +97,23 @@ class MainWindow : public QMainWindow {
 
   // Runs a menu command as if the user chose it.
   void run(Command command);
+  // Lays the drawing out again at `percent` (held within 50..200), keeps the
+  // current cell on view and remembers the zoom in the settings.
+  void setZoom(int percent);
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();
   void placeControls();
+  // The roof, the sheet, the labels, the pens and the position box at the layout's zoom.
+  void placeDrawing();
+  void zoom(Command command);
   void connectSignals();
   void showLabels();
   void showCharts();
@@ -135,6 +142,8 @@ class MainWindow : public QMainWindow {
   // Made before the workbench, which speaks through it, and gone after it.
   WindowShell shell_;
   std::unique_ptr<Workbench> bench_;
+  // What the layout is computed from, read once at start-up.
+  ScreenMetrics screenMetrics_;
   MainLayout layout_;
   // Where the window is when it is not maximised: Qt's normal geometry
   // misses what the user does through the window manager's buttons.
@@ -165,6 +174,7 @@ class MainWindow : public QMainWindow {
   QTimer clockTimer_;
   QtAutosaveTimer autosaveTimer_{[this] { onAutosaveTimeout(); }};
   ChartView shownChartView_ = ChartView::StartUp;
+  int wheelSteps_ = 0;                          // Ctrl+wheel turned, in eighths of a degree, not yet a zoom step
   std::array<std::string, 21> describedNames_;  // technical requirement names the marks were described with
 };
 

@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "analysis/ChartGeometry.h"
@@ -43,19 +45,25 @@ void MainWindow::showCharts() {
   frame.canvasWidth = layout_.roof.width;
   frame.canvasHeight = layout_.roof.height;
   frame.gridWidth = layout_.grid.width;
-  frame.screenWidth = layout_.window.width;
-  frame.screenHeight = layout_.window.height;
+  // The enlarged charts are centred on what is on view, which the window
+  // may show only part of; where they are larger, their top left shows.
+  const QSize view = scroller_->viewport()->size();
+  const QPoint viewTopLeft(scroller_->horizontalScrollBar()->value(), scroller_->verticalScrollBar()->value());
+  frame.screenWidth = view.width();
+  frame.screenHeight = view.height();
   const ChartPlaces places = placeCharts(frame, b.chartView);
   const ChartFontSizes sizes = chartFonts(b.chartView);
   const QString face = toQt(b.tr(TextId::UiFace));
   const bool enlarged = b.chartView == ChartView::Enlarged;
   const ChartRect rects[] = {places.customer, places.technical};
+  const QPoint shift =
+      enlarged ? viewTopLeft + QPoint(std::max(0, -places.customer.left), std::max(0, -places.customer.top)) : QPoint();
   for (int i = 0; i < 2; ++i) {
     EvaluationChart* chart = charts_[i];
     chart->setChart(b.charts[i]);
-    chart->setFonts(face, sizes.title, sizes.axis);
+    chart->setFonts(face, sizes.title * layout_.fontScale, sizes.axis * layout_.fontScale);
     chart->setEnlarged(enlarged);
-    chart->setGeometry(rects[i].left, rects[i].top, rects[i].width, rects[i].height);
+    chart->setGeometry(QRect(rects[i].left, rects[i].top, rects[i].width, rects[i].height).translated(shift));
     // Restacking repaints what the charts overlap: only when the view changes.
     if (b.chartView != shownChartView_) {
       if (enlarged) {

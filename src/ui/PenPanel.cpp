@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
+#include "app/MainLayout.h"
 #include "app/Workbench.h"
 #include "ui/Fonts.h"
 #include "ui/QtConvert.h"
@@ -73,12 +75,19 @@ PenPanel::PenPanel(QWidget* parent) : QObject(parent) {
   }
 }
 
-void PenPanel::place(const int (&rowTops)[3]) {
+void PenPanel::place(const MainLayout& l) {
+  const auto scaled = [&](int pixels) { return std::max(1, (pixels * l.zoomPercent + 50) / 100); };
+  // The box's mark keeps the style's size; the swatch and the legend make room for it.
+  const int boxLeft = scaled(10);
+  const int swatchLeft = std::max(scaled(32), boxLeft + 16);
+  const int legendLeft = std::max(scaled(45), swatchLeft + scaled(13));
   for (int i = 0; i < 3; ++i) {
-    boxes_[i]->setGeometry(10, rowTops[i] - 2, 13, 20);
-    swatches_[i]->setGeometry(32, rowTops[i], 13, 16);
-    legends_[i]->setGeometry(45, rowTops[i], 150, 16);
+    const int top = l.penRowTop[i];
+    boxes_[i]->setGeometry(boxLeft, top + l.swatchHeight / 2 - 10, 13, 20);
+    swatches_[i]->setGeometry(swatchLeft, top, legendLeft - swatchLeft, l.swatchHeight);
+    legends_[i]->setGeometry(legendLeft, top, scaled(150), l.swatchHeight);
   }
+  fontScale_ = l.fontScale;  // showPens() sizes the legends with it
 }
 
 void PenPanel::showLanguage(const Workbench& b) {
@@ -96,7 +105,7 @@ void PenPanel::showPens(const Workbench& b) {
     const bool chosen = b.roof.IsChecked(box);
     boxes_[box - 1]->setChecked(chosen);
     QFont font = uiFont(face);
-    font.setPixelSize(chosen ? kChosenPixelSize : kPixelSize);
+    font.setPixelSize(std::max(1, qRound((chosen ? kChosenPixelSize : kPixelSize) * fontScale_)));
     if (legends_[box - 1]->font() != font) legends_[box - 1]->setFont(font);
   }
 }

@@ -11,7 +11,8 @@ class QWidget;
 
 namespace vlq {
 class Workbench;
-}
+struct MainLayout;
+}  // namespace vlq
 
 namespace vlq::ui {
 
@@ -28,8 +29,9 @@ class PenPanel : public QObject {
   QCheckBox& box(int box) { return *boxes_[box - 1]; }  // 1..3
   QLabel& legend(int box) { return *legends_[box - 1]; }
 
-  // The three rows, their tops given by the layout.
-  void place(const int (&rowTops)[3]);
+  // The three rows where the layout puts them, scaled with its zoom; the
+  // legends' fonts follow its font scale.
+  void place(const MainLayout& layout);
   void showLanguage(const Workbench& bench);
   // Check marks; the chosen pen's legend stands out a little.
   void showPens(const Workbench& bench);
@@ -41,6 +43,7 @@ class PenPanel : public QObject {
   std::array<QCheckBox*, 3> boxes_{};
   std::array<QFrame*, 3> swatches_{};
   std::array<QLabel*, 3> legends_{};
+  double fontScale_ = 1.0;
 };
 
 }  // namespace vlq::ui

@@ -64,14 +64,18 @@ void CorrelationMarkWidget::focusOutEvent(QFocusEvent* event) {
   if (auto* canvas = qobject_cast<RoofCanvas*>(parentWidget())) canvas->markFocusChanged(mark_, false);
 }
 
-RoofCanvas::RoofCanvas(int unitWidth, QWidget* parent) : QWidget(parent), geometry_(unitWidth) {
+RoofCanvas::RoofCanvas(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::ForbiddenCursor);
+  for (int m = 1; m <= kMarkCount; ++m) marks_[m] = new CorrelationMarkWidget(m, this);
+}
+
+void RoofCanvas::setGeometryFor(int unitWidth, int zoomPercent) {
+  geometry_ = RoofGeometry(unitWidth, zoomPercent);
   for (int m = 1; m <= kMarkCount; ++m) {
-    auto* mark = new CorrelationMarkWidget(m, this);
     const Rect r = geometry_.markRect(m);
-    mark->setGeometry(r.left, r.top, r.width, r.height);
-    marks_[m] = mark;
+    marks_[m]->setGeometry(r.left, r.top, r.width, r.height);
   }
+  update();
 }
 
 void RoofCanvas::markFocusChanged(int mark, bool focused) {

@@ -49,7 +49,9 @@ class RoofCanvas : public QWidget {
   Q_OBJECT
 
  public:
-  RoofCanvas(int unitWidth, QWidget* parent);
+  explicit RoofCanvas(QWidget* parent);
+  // Lays the canvas and its marks out for the sheet's column width at `zoomPercent`.
+  void setGeometryFor(int unitWidth, int zoomPercent);
   CorrelationMarkWidget& mark(int m) { return *marks_[m]; }
   const RoofGeometry& roofGeometry() const { return geometry_; }
 
@@ -75,7 +77,7 @@ class RoofCanvas : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  RoofGeometry geometry_;
+  RoofGeometry geometry_{0};
   std::array<CorrelationMarkWidget*, kMarkCount + 1> marks_{};
 };
 

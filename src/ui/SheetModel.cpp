@@ -1,6 +1,7 @@
 #include "ui/SheetModel.h"
 
 #include <QBrush>
+#include <algorithm>
 
 #include "sheet/FigureSizes.h"
 #include "ui/Fonts.h"
@@ -38,12 +39,18 @@ const QFont& SheetModel::fontOf(int row, int column) const {
   QFont font;
   if (!look.face.empty()) setFace(font, toQt(look.face));
   // Heights are pixels, so the sheet looks the same whatever the screen's dpi.
-  font.setPixelSize(look.height > 0 ? look.height : kDefaultPixelSize);
+  font.setPixelSize(std::max(1, qRound((look.height > 0 ? look.height : kDefaultPixelSize) * fontScale_)));
   font.setBold(look.style & kBold);
   font.setItalic(look.style & kItalic);
   font.setUnderline(look.style & kUnderline);
   font.setStrikeOut(look.style & kStrikeOut);
   return fonts_.emplace(key, font).first->second;
+}
+
+void SheetModel::setFontScale(double scale) {
+  if (scale == fontScale_) return;
+  fontScale_ = scale;
+  fonts_.clear();
 }
 
 bool SheetModel::holds(const QModelIndex& index) const {

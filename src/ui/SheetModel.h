@@ -33,6 +33,10 @@ class SheetModel : public QAbstractTableModel {
   // The cell's font, the application's face where the cell names none; the
   // few distinct fonts of a sheet are built once.
   const QFont& fontOf(int row, int column) const;
+  // What the cells' font heights are multiplied by (the layout's font scale);
+  // the view lays itself out again after a change.
+  void setFontScale(double scale);
+  double fontScale() const { return fontScale_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -55,6 +59,7 @@ class SheetModel : public QAbstractTableModel {
 
   Sheet& sheet_;
   mutable std::map<std::tuple<std::string, int, std::uint8_t>, QFont> fonts_;
+  double fontScale_ = 1.0;
 };
 
 }  // namespace vlq::ui

@@ -78,9 +78,12 @@ constexpr int kSmallestCaptionPixels = 6;
 constexpr int kSmallestFigurePixels = 8;
 
 // The smallest legible size in the widget's pixels: 12 of the screen's, so 8
-// where the screen is scaled by 1.5.
-int legiblePixels(const QWidget* widget, int screenPixels = kSmallestPixels) {
-  return std::max(1, static_cast<int>(std::ceil(screenPixels / widget->devicePixelRatioF() - 0.01)));
+// where the screen is scaled by 1.5. Where the fonts are scaled down (zoomed
+// out, or rows without room), the floors come down with them: the user asked
+// for small text, and a cut figure would read as another.
+int legiblePixels(const QWidget* widget, double fontScale, int screenPixels = kSmallestPixels) {
+  return std::max(
+      1, static_cast<int>(std::ceil(screenPixels * std::min(1.0, fontScale) / widget->devicePixelRatioF() - 0.01)));
 }
 
 // Lays `layout` out on one line `width` wide in `font`, made smaller (not
@@ -491,8 +494,8 @@ int SheetView::groupPixels(int group) const {
     }
     return found->second.horizontalAdvance(toQt(text));
   };
-  pixels = std::max(
-      1, wholeFigureSize(figures, preferred, legiblePixels(this), legiblePixels(this, kSmallestFigurePixels), width));
+  pixels = std::max(1, wholeFigureSize(figures, preferred, legiblePixels(this, model_.fontScale()),
+                                       legiblePixels(this, model_.fontScale(), kSmallestFigurePixels), width));
   return pixels;
 }
 
@@ -514,9 +517,10 @@ const SheetView::ShownText& SheetView::shownText(int row, int column) const {
   if (shown.text.isEmpty()) return shown;
   QPaintDevice* device = viewport();
   const QRectF area = textArea(row, column);
+  const int captionFloor = std::max(2, qRound(kSmallestCaptionPixels * std::min(1.0, model_.fontScale())));
   if (cell.look.wrap) {
     // The corner caption: smaller until its lines fit, none broken inside a word.
-    for (int pixels = shown.font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+    for (int pixels = shown.font.pixelSize(); pixels > captionFloor; --pixels) {
       shown.font.setPixelSize(pixels);
       if (linesFit(shown.text, shown.font, device, area)) break;
     }
@@ -536,8 +540,8 @@ const SheetView::ShownText& SheetView::shownText(int row, int column) const {
     case CellTextKind::Caption: {
       // Smaller until it fits; past the legible size, onto two lines where
       // the cell is high enough, else smaller still.
-      const int floor = legiblePixels(this);
-      for (int pixels = shown.font.pixelSize(); pixels > kSmallestCaptionPixels; --pixels) {
+      const int floor = legiblePixels(this, model_.fontScale());
+      for (int pixels = shown.font.pixelSize(); pixels > captionFloor; --pixels) {
         shown.font.setPixelSize(pixels);
         if (fitsArea(*oneLine(shown.text, shown.font, device), inkOf(shown.text, shown.font, device), area)) break;
         if (pixels <= floor && linesFit(shown.text, shown.font, device, area, 2)) {

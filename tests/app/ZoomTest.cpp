@@ -126,6 +126,46 @@ TEST(ZoomTest, AtEveryStepLabelsStayOnTheirColumnsAndTheClientHoldsTheDrawing) {
   }
 }
 
+// Fonts keep their sizes while a row at 100 % has room for them, follow the
+// rows below that, and grow and shrink with the zoom.
+TEST(ZoomTest, FontScaleFollowsTheZoomAndARowWithoutRoom) {
+  const struct {
+    const char* name;
+    ScreenMetrics metrics;
+    int zoom;
+    double expected;
+  } cases[] = {
+      {"Full HD (h 30)", screen(1920, 1080), 100, 1.0},
+      {"Full HD at 50 %", screen(1920, 1080), 50, 0.5},
+      {"Full HD at 200 %", screen(1920, 1080), 200, 2.0},
+      {"1366x768 (h 18)", screen(1366, 768), 100, 1.0},
+      {"1366x768 at 150 %", screen(1366, 768), 150, 1.5},
+      // Full HD scaled by 1.5: h 17.
+      {"1280x720", screen(1280, 720), 100, 17.0 / 18},
+      // Scale factor 2 on Full HD: a 960 x 540 screen would leave h 10; the
+      // rows keep 14 and the window scrolls.
+      {"960x540", screen(960, 540), 100, 14.0 / 18},
+      {"960x540 at 200 %", screen(960, 540), 200, 28.0 / 18},
+      {"tiny", screen(200, 200), 100, 14.0 / 18},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(computeMainLayout(c.metrics, c.zoom).fontScale, c.expected) << c.name;
+}
+
+// A screen too small for legible rows gives the smallest legible ones and a
+// layout larger than the screen, to be scrolled.
+TEST(ZoomTest, RowsAndColumnsNeverBelowLegible) {
+  for (const ScreenMetrics& m : {screen(683, 384), screen(960, 540), screen(200, 200)}) {
+    const MainLayout l = computeMainLayout(m);
+    EXPECT_EQ(l.unitWidth, 10) << m.screenWidth;
+    EXPECT_EQ(l.rowHeight, 14) << m.screenWidth;
+    EXPECT_EQ(l.grid.width, 1040) << m.screenWidth;
+    EXPECT_EQ(l.grid.height, 28 * 14) << m.screenWidth;
+  }
+  const MainLayout halved = computeMainLayout(screen(683, 384), 50);
+  EXPECT_EQ(halved.unitWidth, 5);
+  EXPECT_EQ(halved.rowHeight, 7);
+}
+
 TEST(ZoomTest, FitPicksTheLargestZoomWhoseClientFits) {
   // Full HD's layout at 100 % has a client of 1914 x 1001.
   const struct {

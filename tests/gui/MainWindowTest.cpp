@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -172,13 +173,18 @@ class MainWindowTest : public QObject, public test::WindowFixture {
   }
 
   void chartsZoomAndHide() {
-    MainWindow& w = start();
+    MainWindow& w = startWindow({}, Shown::Yes);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
     const MainLayout& l = w.layoutGeometry();
     ChartFrame frame{l.roof.left, l.roof.width, l.roof.height, l.grid.width, l.window.width, l.window.height};
     const ChartPlaces startUp = placeCharts(frame, ChartView::StartUp);
     QCOMPARE(w.chart(0).geometry(),
              QRect(startUp.customer.left, startUp.customer.top, startUp.customer.width, startUp.customer.height));
     emit w.chart(1).doubleClicked();
+    // Enlarged, they are centred on what the window shows of the drawing.
+    const QSize view = w.scrollArea().viewport()->size();
+    frame.screenWidth = view.width();
+    frame.screenHeight = view.height();
     const ChartPlaces big = placeCharts(frame, ChartView::Enlarged);
     QCOMPARE(w.chart(1).geometry(),
              QRect(big.technical.left, big.technical.top, big.technical.width, big.technical.height));

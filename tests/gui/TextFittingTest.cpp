@@ -2,6 +2,9 @@
 // column at one size, long names cut with "…" but whole for the tooltip and
 // the screen reader, the sheet's own captions whole.
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QtTest>
 
 #include "app/CaptionLabel.h"
@@ -22,34 +25,24 @@ namespace {
 // The widths of the text as drawn and of the line it is laid out on.
 qreal lineWidth(const SheetView::ShownText& shown) { return shown.layout->lineAt(0).naturalTextWidth(); }
 
-// Column unit and row height of the grid at 1366 x 768, and at 1920 x 1080
-// scaled by 1.5 (the window's own layout gives these).
-struct Units {
-  int w;
-  int h;
-};
-
 }  // namespace
 
-Q_DECLARE_METATYPE(Units)
-
+// Run on several screens and scale factors (tests/gui/CMakeLists.txt): the
+// window lays itself out for each, at 100 % and zoomed.
 class TextFittingTest : public QObject, public test::WindowFixture {
   Q_OBJECT
 
-  SheetView& filledSheet(const QString& lan, Units units, std::uint32_t seed) {
-    ui::MainWindow& w = startWindow({{"Lan", lan.toStdString()}}, Shown::No);
+  SheetView& filledSheet(const QString& lan, int zoom, std::uint32_t seed) {
+    ui::MainWindow& w = startWindow({{"Lan", lan.toStdString()}, {"Zoom", std::to_string(zoom)}}, Shown::No);
     fillExample(w.workbench(), seededDraw(seed));
-    w.sheetView().setUnits(units.w, units.h);
     return w.sheetView();
   }
 
   void addScreens() {
     QTest::addColumn<QString>("lan");
-    QTest::addColumn<Units>("units");
-    QTest::newRow("Chinese at 1366x768") << "CN" << Units{13, 18};
-    QTest::newRow("English at 1366x768") << "EN" << Units{13, 18};
-    QTest::newRow("Chinese scaled by 1.5") << "CN" << Units{12, 17};
-    QTest::newRow("English scaled by 1.5") << "EN" << Units{12, 17};
+    QTest::addColumn<int>("zoom");
+    for (int zoom : {100, 67, 150})
+      for (const char* lan : {"CN", "EN"}) QTest::addRow("%s at %d %%", lan, zoom) << lan << zoom;
   }
 
  private slots:
@@ -58,9 +51,10 @@ class TextFittingTest : public QObject, public test::WindowFixture {
   void figuresOfAColumnShareOneSizeAndFitTheirCells_data() { addScreens(); }
   void figuresOfAColumnShareOneSizeAndFitTheirCells() {
     QFETCH(QString, lan);
-    QFETCH(Units, units);
+    QFETCH(int, zoom);
+    bool shrunkOnce = false;
     for (std::uint32_t seed : {3u, 11u, 29u}) {
-      SheetView& view = filledSheet(lan, units, seed);
+      SheetView& view = filledSheet(lan, zoom, seed);
       const int preferred = view.sheetModel().fontOf(region::customerRow(1), region::kRelativeColumn).pixelSize();
       bool shrunk = false;
       for (int group = 0; group < figureGroupCount(); ++group) {
@@ -79,17 +73,19 @@ class TextFittingTest : public QObject, public test::WindowFixture {
         }
         shrunk = shrunk || (pixels > 0 && pixels < preferred);
       }
-      // The example's weights are wider than a 3-unit cell at the sheet's size.
-      QVERIFY(shrunk);
+      shrunkOnce = shrunkOnce || shrunk;
       QVERIFY(!view.grab().isNull());  // and the paint draws them so
     }
+    // The examples' weights are wider than a 3-unit cell at the sheet's size
+    // on a small screen; on a large one they may fit as they are.
+    if (window_->layoutGeometry().unitWidth <= 13) QVERIFY(shrunkOnce);
   }
 
   void theSheetsCaptionsFitTheirCells_data() { addScreens(); }
   void theSheetsCaptionsFitTheirCells() {
     QFETCH(QString, lan);
-    QFETCH(Units, units);
-    SheetView& view = filledSheet(lan, units, 5);
+    QFETCH(int, zoom);
+    SheetView& view = filledSheet(lan, zoom, 5);
     // "Pos. improvement" and "Neg. improvement" beside the + and - signs, the
     // row captions, the legend.
     const CellPos captions[] = {{0, 0}, {0, 83}, {0, 95}, {22, 0}, {23, 0}, {27, 0}, {23, 80}, {24, 92}, {27, 92}};
@@ -109,10 +105,35 @@ class TextFittingTest : public QObject, public test::WindowFixture {
     }
   }
 
+  // The window's own texts around the sheet: the pens' legends, the
+  // position box and the sheet's caption labels show whole.
+  void theWindowsOwnTextsFit_data() { addScreens(); }
+  void theWindowsOwnTextsFit() {
+    QFETCH(QString, lan);
+    QFETCH(int, zoom);
+    filledSheet(lan, zoom, 5);
+    ui::MainWindow& w = *window_;
+    for (int box = 1; box <= 3; ++box) {
+      const QLabel& legend = w.penLegend(box);
+      const QFontMetricsF metrics(legend.font());
+      QVERIFY2(metrics.horizontalAdvance(legend.text()) <= legend.contentsRect().width(), qPrintable(legend.text()));
+      QVERIFY2(metrics.height() <= legend.height() + 1, qPrintable(legend.text()));
+    }
+    w.cellPositionBox().setText("28/104");
+    QLineEdit& box = w.cellPositionBox();
+    const QRect inside = box.style()->subElementRect(QStyle::SE_LineEditContents, nullptr, &box);
+    QVERIFY(QFontMetricsF(box.font()).horizontalAdvance(box.text()) <= box.width());
+    QVERIFY(QFontMetricsF(box.font()).height() <= std::max(inside.height(), box.height()) + 1);
+    for (auto* label : w.findChildren<ui::CaptionLabelWidget*>())
+      if (!isNameLabel(label->number()))
+        QVERIFY2(!label->captionElided(), qPrintable(QString::number(label->number()) + " " + label->shownCaption()));
+  }
+
   void aLongNameEndsWithAnEllipsisAndStaysWholeForTooltipAndScreenReader() {
-    SheetView& view = filledSheet("EN", {13, 18}, 7);
+    SheetView& view = filledSheet("EN", 100, 7);
     Workbench& bench = window_->workbench();
-    const QString name = "Competitor with a very long name that runs on past its cell and its label";
+    const QString name =
+        "Competitor with a very long name that runs on past its cell and its label, and on past any screen's cell";
     bench.setItemName(kFirstRatingSetLabel, name.toStdString());
     const QString customer = "Keeps the coffee hot for a whole long morning meeting";
     bench.sheet.setText(region::customerRow(2), region::kTextColumn, customer.toStdString());

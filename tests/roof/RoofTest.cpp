@@ -64,6 +64,21 @@ TEST(RoofGeometry, WorkedExampleAndLines) {
   }
 }
 
+// At 200 % (U doubles with the zoom) the roof is the same drawing twice as large.
+TEST(RoofGeometry, ZoomScalesHeightAndMarks) {
+  const RoofGeometry roof(36, 200);
+  EXPECT_EQ(roof.height(), 320);
+  EXPECT_EQ(roof.markRect(1), (Rect{98, 298, 20, 12}));
+  EXPECT_EQ(roof.guideLine(3), (LineSegment{108, 320, 1134, 16}));
+  EXPECT_EQ(roof.markAt(100, 300), 1);
+  // At 50 % a mark is still large enough to hit.
+  const RoofGeometry small(9, 50);
+  EXPECT_EQ(small.height(), 80);
+  EXPECT_EQ(small.markRect(190).width, 5);
+  EXPECT_EQ(small.markRect(190).height, 3);
+  for (int m = 1; m <= kMarkCount; ++m) EXPECT_EQ(small.markAt(small.markRect(m).left, small.markRect(m).top), m);
+}
+
 struct RoofBench : TestBench {
   RoofBench() : TestBench(Language::English) {
     bench.setTitle(bench.untitledTitle());
