@@ -15,6 +15,9 @@ foreach(size 16 24 32 48 64 128 256)
 endforeach()
 install(FILES ${VELQUOR_DATA}/icons/hicolor/scalable/apps/velquor.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# Project files in the file manager: the MIME type's own icon name.
+install(FILES ${VELQUOR_DATA}/icons/hicolor/scalable/mimetypes/application-x-velquor.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 
 # What Debian asks of every package: the copyright (DEP-5), the changelog of
 # the package's version and a manual page, the last two gzipped as dpkg does

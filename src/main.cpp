@@ -52,6 +52,8 @@ int main(int argc, char* argv[]) {
   vlq::ui::beginStart();  // after the last change to the environment
   QApplication app(argc, argv);
   QApplication::setApplicationName("velquor");
+  // Wayland compositors match the window to its desktop entry (name and icon) by this.
+  QGuiApplication::setDesktopFileName("org.velquor.Velquor");
   // Read again: the application object took out the arguments that were Qt's.
   const vlq::ui::StartRequest request = vlq::ui::handleCommandLine(vlq::ui::argumentsOf(argc, argv));
   if (request.finished) return request.exitCode;
