@@ -14,6 +14,15 @@ namespace vlq {
 
 using namespace region;
 
+std::vector<int> namedCustomerRequirements(const Workbench& bench) {
+  std::vector<int> named;
+  for (int n = 1; n <= kPairwiseRequirementCount; ++n) {
+    const std::string& name = bench.sheet.text(region::customerRow(n), region::kTextColumn);
+    if (name.find_first_not_of(" \t") != std::string::npos) named.push_back(n);
+  }
+  return named;
+}
+
 bool applyPairwiseImportances(Workbench& bench, const PairwiseJudgements& judgements,
                               const std::vector<RequirementImportance>& importances) {
   // All or nothing: the sheet takes no text here that typing it would be refused.

@@ -13,6 +13,10 @@ namespace vlq {
 
 class Workbench;
 
+// The customer requirements that take part in the comparison: those with a
+// name, in sheet order (1..15). The window and the report ask the same.
+std::vector<int> namedCustomerRequirements(const Workbench& bench);
+
 // A customer requirement's number (1..15) and the text for its importance
 // cell, as solvePairwise's importanceTexts give it ("10", "6.3", "0.1").
 using RequirementImportance = std::pair<int, std::string>;

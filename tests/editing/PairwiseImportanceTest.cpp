@@ -33,6 +33,15 @@ struct Typed : Editor {
   }
 };
 
+// Only requirements with a name take part; a blank name is none.
+TEST(PairwiseImportance, NamedRequirementsInSheetOrder) {
+  Typed t;
+  t.edit(customerRow(7), kTextColumn, "  ");
+  t.edit(customerRow(15), kTextColumn, "Last");
+  t.edit(customerRow(9), kImportanceColumn, "3");
+  EXPECT_EQ(namedCustomerRequirements(t.bench), (std::vector<int>{1, 2, 3, 15}));
+}
+
 TEST(PairwiseImportance, ApplyIsOneUndoStepForTheCellsAndTheJudgements) {
   Typed e;
   const PairwiseJudgements before = e.bench.pairwise;
