@@ -445,6 +445,15 @@ constexpr Entry kTable[] = {
     {TextId::FeedbackCleartext,
      "Security=None sends the password unencrypted: it is allowed only for a mail server on this computer.",
      "Security=None 会以明文发送密码：只允许用于本机上的邮件服务器。"},
+    {TextId::ReportPairwiseReading,
+     "Each cell: how many times as important the requirement of its row is as that of its column.",
+     "每格：该行需求的重要度是该列需求的几倍。"},
+    {TextId::ReportPairwiseFromComparison, "Importance from the comparison", "比较所得重要度"},
+    {TextId::ReportPairwiseInSheet, "Importance in the sheet", "表中现有重要度"},
+    {TextId::ReportPairwiseConsistent, "Consistency ratio CR = %1 (consistent)", "一致性比率 CR = %1（一致）"},
+    {TextId::ReportPairwiseInconsistent, "Consistency ratio CR = %1 (inconsistent)", "一致性比率 CR = %1（不一致）"},
+    {TextId::ReportPairwiseAndCount, "%1, %2", "%1，%2"},
+    {TextId::ReportPairwiseListSeparator, ", ", "、"},
 };
 static_assert(std::size(kTable) == static_cast<std::size_t>(TextId::Count), "a key without its texts");
 

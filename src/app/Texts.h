@@ -359,6 +359,14 @@ enum class TextId {
   FeedbackMailboxLabel,
   FeedbackNotSetUp,
   FeedbackCleartext,
+  // report: importance by pairwise comparison
+  ReportPairwiseReading,
+  ReportPairwiseFromComparison,
+  ReportPairwiseInSheet,
+  ReportPairwiseConsistent,
+  ReportPairwiseInconsistent,
+  ReportPairwiseAndCount,
+  ReportPairwiseListSeparator,
   Count
 };
 
