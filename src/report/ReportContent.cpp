@@ -1,10 +1,14 @@
 #include "report/ReportContent.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
+#include "analysis/Pairwise.h"
 #include "analysis/Ranking.h"
+#include "app/AccessibleNames.h"
 #include "app/Workbench.h"
+#include "editing/PairwiseImportance.h"
 #include "sheet/Calculator.h"
 #include "sheet/Regions.h"
 
@@ -94,6 +98,58 @@ CorrelationLists correlationLists(const Workbench& bench) {
     (state == CorrelationState::Positive ? lists.positive : lists.negative).push_back(pair);
   }
   return lists;
+}
+
+namespace {
+
+// Three decimals whatever the locale: Qt sets the C locale from the environment.
+std::string threeDecimals(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::optional<PairwiseReport> pairwiseReport(const Workbench& bench) {
+  const std::vector<int> numbers = namedCustomerRequirements(bench);
+  if (bench.pairwise.empty() || numbers.size() < 2) return std::nullopt;
+  PairwiseReport report;
+  report.numbers = numbers;
+  for (int i : numbers) {
+    report.names.push_back(bench.sheet.text(customerRow(i), kTextColumn));
+    std::vector<std::string>& row = report.cells.emplace_back();
+    for (int j : numbers) {
+      const std::optional<Judgement> judgement = i == j ? Judgement{} : bench.pairwise.get(i, j);
+      row.push_back(judgement ? judgementText(*judgement) : std::string());
+    }
+  }
+
+  const PairwiseResult result = solvePairwise(numbers, bench.pairwise);
+  if (result.status != PairwiseStatus::Solved) {
+    std::string names;
+    for (int i : result.unconnected) {
+      if (!names.empty()) names += bench.tr(TextId::ReportPairwiseListSeparator);
+      names += std::to_string(i) + " " + bench.sheet.text(customerRow(i), kTextColumn);
+    }
+    report.summary = fillIn(bench.tr(TextId::PairwiseUnconnected), {names});
+    return report;
+  }
+  for (std::size_t a = 0; a < numbers.size(); ++a) {
+    report.weights.push_back(threeDecimals(result.weights[a]));
+    report.importances.push_back(result.importanceTexts[a]);
+    report.sheetImportances.push_back(bench.sheet.text(customerRow(numbers[a]), kImportanceColumn));
+  }
+  report.summary =
+      fillIn(bench.tr(result.consistent ? TextId::ReportPairwiseConsistent : TextId::ReportPairwiseInconsistent),
+             {threeDecimals(result.consistencyRatio)});
+  if (result.missingPairs > 0) {
+    const int pairs = static_cast<int>(numbers.size() * (numbers.size() - 1) / 2);
+    const std::string compared = fillIn(bench.tr(TextId::PairwiseCompared),
+                                        {std::to_string(pairs - result.missingPairs), std::to_string(pairs)});
+    report.summary = fillIn(bench.tr(TextId::ReportPairwiseAndCount), {report.summary, compared});
+  }
+  return report;
 }
 
 std::string partyName(const Workbench& bench, int k) {

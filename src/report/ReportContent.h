@@ -1,9 +1,10 @@
 #pragma once
 // What the report and the table export say, as plain data: which
 // requirements are in use, their ranking by relative weight, the roof's
-// correlations and the title block. The drawing and the file formats take
+// correlations, the importances by pairwise comparison and the title block. The drawing and the file formats take
 // these and add nothing of their own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,26 @@ struct CorrelationLists {
   std::vector<std::string> negative;
 };
 CorrelationLists correlationLists(const Workbench& bench);
+
+// Importance by pairwise comparison, as the report shows it: the judgements
+// among the named customer requirements and what they give.
+struct PairwiseReport {
+  std::vector<int> numbers;  // the named customer requirements (1..15), in sheet order
+  std::vector<std::string> names;
+  // cells[a][b]: the judgement of requirement a against requirement b as the
+  // file writes it ("3", "1/5"), "1" on the diagonal, empty where not compared.
+  std::vector<std::vector<std::string>> cells;
+  // Per requirement, filled only when the judgements link every requirement:
+  std::vector<std::string> weights;           // three decimals, sum 1
+  std::vector<std::string> importances;       // what the comparison gives the importance column
+  std::vector<std::string> sheetImportances;  // what the importance column holds now
+  // The consistency ratio and, short of every pair, how many were compared;
+  // while some requirements are not linked, those still to be compared.
+  std::string summary;
+};
+// Nothing while the document holds no judgements or names fewer than two
+// customer requirements.
+std::optional<PairwiseReport> pairwiseReport(const Workbench& bench);
 
 // The name shown for rating party k (1..3 competitor A, B, own company;
 // 4 the target): its name cell, or a generic name while it has none.

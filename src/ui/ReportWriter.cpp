@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "analysis/RankingRobustness.h"
@@ -559,6 +560,50 @@ void writeRobustness(ReportPage& page, const Workbench& bench) {
   page.paragraph(toQt(section.note), kBodySize - 1, false, kRowGap * 2);
 }
 
+// The judgements behind importances by pairwise comparison and what they
+// give, while the document holds any.
+void writePairwise(ReportPage& page, const Workbench& bench) {
+  const std::optional<PairwiseReport> report = pairwiseReport(bench);
+  if (!report) return;
+  page.heading(text(bench, TextId::PairwiseTitle));
+  page.lead(text(bench, TextId::ReportPairwiseReading), kBodySize - 1);
+  // The number and name take the columns of the rankings' tables, and the
+  // judgement columns share what is left as if all 15 requirements were named:
+  // narrow, and the same whatever the count.
+  constexpr double kJudgementShare = 10.0 / kPairwiseRequirementCount;
+  QStringList header{text(bench, TextId::PairwiseHeadNumber), text(bench, TextId::PairwiseHeadName)};
+  std::vector<double> shares{1, 6};
+  std::vector<Qt::Alignment> aligns{Qt::AlignRight, Qt::AlignLeft};
+  for (int number : report->numbers) {
+    header << QString::number(number);
+    shares.push_back(kJudgementShare);
+    aligns.push_back(Qt::AlignHCenter);
+  }
+  shares.push_back(kJudgementShare * (kPairwiseRequirementCount - static_cast<double>(report->numbers.size())));
+  std::vector<QStringList> rows;
+  for (std::size_t a = 0; a < report->numbers.size(); ++a) {
+    QStringList cells{QString::number(report->numbers[a]), toQt(report->names[a])};
+    for (const std::string& cell : report->cells[a]) cells << toQt(cell);
+    rows.push_back(cells);
+  }
+  page.table(header, rows, shares, aligns);
+
+  if (!report->weights.empty()) {
+    rows.clear();
+    for (std::size_t a = 0; a < report->numbers.size(); ++a) {
+      rows.push_back({QString::number(report->numbers[a]), toQt(report->names[a]), toQt(report->weights[a]),
+                      toQt(report->importances[a]), toQt(report->sheetImportances[a])});
+    }
+    // The columns of the rankings' tables, so that the figures line up with theirs.
+    page.table({text(bench, TextId::PairwiseHeadNumber), text(bench, TextId::PairwiseHeadName),
+                text(bench, TextId::PairwiseHeadWeight), text(bench, TextId::ReportPairwiseFromComparison),
+                text(bench, TextId::ReportPairwiseInSheet)},
+               rows, {1, 6, 2, 2, 2, 4},
+               {Qt::AlignRight, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight});
+  }
+  page.paragraph(toQt(report->summary), kBodySize, true, kRowGap * 2);
+}
+
 void writeCharts(ReportPage& page, const Workbench& bench) {
   // The window's own chart widgets, painted through the report's painter so
   // that their lines and texts stay vectors.
@@ -615,8 +660,9 @@ void writeMemo(ReportPage& page, const Workbench& bench) {
 // more writer here.
 using SectionWriter = std::function<void(ReportPage&, const Workbench&)>;
 const std::vector<SectionWriter>& sectionWriters() {
-  static const std::vector<SectionWriter> writers{writeTechnicalRanking, writeCustomerRanking, writeRobustness,
-                                                  writeCharts,           writeCorrelations,    writeMemo};
+  static const std::vector<SectionWriter> writers{
+      writeTechnicalRanking, writeCustomerRanking, writeRobustness, writePairwise,
+      writeCharts,           writeCorrelations,    writeMemo};
   return writers;
 }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "analysis/Pairwise.h"
 #include "app/Recalculation.h"
 #include "document/DocumentCommands.h"
 #include "editing/EditCycle.h"
@@ -385,6 +386,107 @@ class ReportTest : public QObject {
       }
       QCOMPARE(whole, unbroken);
     }
+  }
+
+  // The sample's four customer requirements compared in five of their six
+  // pairs: the table of judgements, the weights beside the sheet's
+  // importances, and the consistency, after the ranking robustness.
+  void pairwiseJudgementsHaveASectionWithTheirFigures_data() {
+    QTest::addColumn<QString>("lan");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("lines");  // after the heading, in this order, each a whole line
+    const QStringList figures{"1 Hot coffee 1 3 5 7",        "2 Tastes \"rich\" 1/3 1 3",
+                              "3 Quick, simple 1/5 1/3 1 3", "4 大容量 1/7 1/3 1",
+                              "1 Hot coffee 0.567 10 9",     "2 Tastes \"rich\" 0.258 4.5 7",
+                              "3 Quick, simple 0.119 2.1 5", "4 大容量 0.057 1 3"};
+    QTest::newRow("English") << "EN"
+                             << "Ranking robustness"
+                             << "Importance by pairwise comparison"
+                             << "Evaluation charts"
+                             << QStringList{"No. Customer requirement 1 2 3 4"} + figures +
+                                    QStringList{"Consistency ratio CR = 0.043 (consistent), 5 of 6 pairs compared"};
+    QTest::newRow("Chinese") << "CN"
+                             << "排序稳健性"
+                             << "两两比较定重要度"
+                             << "评估图表"
+                             << QStringList{"序号 客户需求 1 2 3 4"} + figures +
+                                    QStringList{"一致性比率 CR = 0.043（一致），已比较 5/6 对"};
+  }
+  void pairwiseJudgementsHaveASectionWithTheirFigures() {
+    QFETCH(QString, lan);
+    QFETCH(QString, before);
+    QFETCH(QString, heading);
+    QFETCH(QString, after);
+    QFETCH(QStringList, lines);
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", lan.toStdString()}};
+    MainWindow w(settings, Clock::system().tick());
+    Workbench& b = w.workbench();
+    QVERIFY(openDocumentAt(b, kSample.toStdString()));
+    for (const auto& [i, j, k] : {std::tuple{1, 2, 3}, {1, 3, 5}, {1, 4, 7}, {2, 3, 3}, {3, 4, 3}})
+      QVERIFY(b.pairwise.set(i, j, Judgement::times(k)));
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(ui::writeReportPdf(b, pdf));
+
+    const QString text = poppler("pdftotext", {"-layout", pdf, "-"});
+    const qsizetype start = text.indexOf(heading);
+    QVERIFY2(start > text.indexOf(before) && text.indexOf(before) >= 0, qPrintable(text));
+    const qsizetype end = text.indexOf(after, start);
+    QVERIFY(end > start);
+    QStringList section;
+    for (const QString& line : text.mid(start, end - start).split('\n')) section << line.simplified();
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+      const qsizetype found = section.indexOf(line, at);
+      QVERIFY2(found >= at, qPrintable(line + "\n---\n" + section.join('\n')));
+      at = found + 1;
+    }
+  }
+
+  void noJudgementsNoPairwiseSection() {
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    QVERIFY(openDocumentAt(w.workbench(), kSample.toStdString()));
+    QVERIFY(w.workbench().pairwise.empty());
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(ui::writeReportPdf(w.workbench(), pdf));
+    const QString text = poppler("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.contains("Ranking robustness"));
+    for (const QString& word : {"pairwise", "Consistency ratio"}) QVERIFY2(!text.contains(word), qPrintable(word));
+  }
+
+  // All fifteen requirements compared: every column of the table, the widest
+  // judgements ("1/9") included, stays within the page's right margin.
+  void aFullComparisonTableStaysWithinThePage() {
+    using namespace region;
+    QTemporaryDir folder;
+    test::MemorySettings settings;
+    settings.values = {{"Lan", "EN"}};
+    MainWindow w(settings, Clock::system().tick());
+    Workbench& b = w.workbench();
+    for (int i = 1; i <= kPairwiseRequirementCount; ++i) {
+      b.sheet.setText(customerRow(i), kTextColumn, "Requirement " + std::to_string(i) + " named at some length");
+      for (int j = i + 1; j <= kPairwiseRequirementCount; ++j) QVERIFY(b.pairwise.set(i, j, Judgement::fraction(9)));
+    }
+    const QString pdf = folder.filePath("report.pdf");
+    QVERIFY(ui::writeReportPdf(b, pdf));
+    const int page = pageOf(pdf, "Importance by pairwise comparison");
+    QVERIFY(page > 0);
+    const QString layout =
+        poppler("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    QStringList last{"15", "Requirement", "15", "named", "at", "some", "length"};
+    for (int j = 1; j < kPairwiseRequirementCount; ++j) last << "9";
+    last << "1";
+    QVERIFY2(layout.contains(QRegularExpression(last.join("\\s+"))), qPrintable(layout));
+    // The paper is A4 across, 12 mm margins: the text ends 34 points from the right edge.
+    const double rightMargin = 841.89 - 12 / 25.4 * 72;
+    for (const PlacedWord& word : placedWords(pdf, page))
+      QVERIFY2(word.box.right() <= rightMargin + 0.5, qPrintable(word.text));
   }
 
   void theHouseFillsTheFirstOfSeveralLandscapePages() {

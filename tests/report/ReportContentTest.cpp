@@ -210,5 +210,81 @@ TEST(ReportContent, PartiesWithoutANameGetAGenericOne) {
   EXPECT_EQ(partyName(e.bench, 2), "Beta");
 }
 
+// Requirements 1, 2, 3 and 5 are named; 4 has judgements left but no name,
+// so it takes no part.
+struct PairwiseCase {
+  const char* name;
+  Language language;
+  std::vector<std::pair<RequirementPair, const char*>> judgements;  // (i, j) and i against j
+  std::vector<std::vector<std::string>> cells;
+  std::vector<std::string> weights;
+  std::vector<std::string> importances;
+  std::string summary;
+};
+
+TEST(ReportContent, PairwiseSectionShowsTheJudgementsAndWhatTheyGive) {
+  const PairwiseCase cases[] = {
+      {"complete",
+       Language::English,
+       {{{1, 2}, "3"}, {{1, 3}, "5"}, {{2, 3}, "3"}, {{1, 5}, "7"}, {{2, 5}, "5"}, {{3, 5}, "3"}, {{1, 4}, "9"}},
+       {{"1", "3", "5", "7"}, {"1/3", "1", "3", "5"}, {"1/5", "1/3", "1", "3"}, {"1/7", "1/5", "1/3", "1"}},
+       {"0.565", "0.262", "0.118", "0.055"},
+       {"10", "4.6", "2.1", "1"},
+       "Consistency ratio CR = 0.043 (consistent)"},
+      {"incomplete and inconsistent",
+       Language::Chinese,
+       {{{1, 2}, "3"}, {{2, 3}, "3"}, {{1, 3}, "1/2"}, {{3, 5}, "2"}},
+       {{"1", "3", "1/2", ""}, {"1/3", "1", "3", ""}, {"2", "1/3", "1", "2"}, {"", "", "1/2", "1"}},
+       {"0.369", "0.309", "0.253", "0.068"},
+       {"10", "8.4", "6.9", "1.8"},
+       "一致性比率 CR = 0.317（不一致），已比较 4/6 对"},
+      {"not linked",
+       Language::English,
+       {{{1, 2}, "1/3"}, {{4, 5}, "3"}},
+       {{"1", "1/3", "", ""}, {"3", "1", "", ""}, {"", "", "1", ""}, {"", "", "", "1"}},
+       {},
+       {},
+       "Still to be compared with the others: 3 Cheap, 5 Quiet"},
+      {"not linked, in Chinese",
+       Language::Chinese,
+       {{{1, 2}, "1/3"}, {{3, 5}, "2"}},
+       {{"1", "1/3", "", ""}, {"3", "1", "", ""}, {"", "", "1", "2"}, {"", "", "1/2", "1"}},
+       {},
+       {},
+       "尚需与其他需求比较：3 Cheap、5 Quiet"},
+  };
+  for (const PairwiseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e(c.language);
+    const char* names[] = {"Hot", "Quick", "Cheap", "", "Quiet"};
+    for (int i = 1; i <= 5; ++i) e.sheet.setText(customerRow(i), kTextColumn, names[i - 1]);
+    e.sheet.setText(customerRow(2), kImportanceColumn, "7");
+    for (const auto& [pair, text] : c.judgements)
+      ASSERT_TRUE(e.bench.pairwise.set(pair.first, pair.second, *parseJudgement(text)));
+    const std::optional<PairwiseReport> report = pairwiseReport(e.bench);
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->numbers, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(report->names, (std::vector<std::string>{"Hot", "Quick", "Cheap", "Quiet"}));
+    EXPECT_EQ(report->cells, c.cells);
+    EXPECT_EQ(report->weights, c.weights);
+    EXPECT_EQ(report->importances, c.importances);
+    // What the sheet holds, beside what the comparison would give.
+    const std::vector<std::string> sheet{"", "7", "", ""};
+    EXPECT_EQ(report->sheetImportances, c.weights.empty() ? std::vector<std::string>{} : sheet);
+    EXPECT_EQ(report->summary, c.summary);
+  }
+}
+
+TEST(ReportContent, NoPairwiseSectionWithoutJudgementsOrWithOneNamedRequirement) {
+  Editor e;
+  e.sheet.setText(customerRow(1), kTextColumn, "Hot");
+  e.sheet.setText(customerRow(2), kTextColumn, "Quick");
+  EXPECT_FALSE(pairwiseReport(e.bench));
+  e.bench.pairwise.set(1, 2, Judgement::times(3));
+  EXPECT_TRUE(pairwiseReport(e.bench));
+  e.sheet.setText(customerRow(2), kTextColumn, " ");  // a blank is no name
+  EXPECT_FALSE(pairwiseReport(e.bench));
+}
+
 }  // namespace
 }  // namespace vlq
