@@ -34,7 +34,6 @@ enum Refresh : unsigned {
   kRefreshRobustness = 1u << 11,  // the ranking robustness window: opened, refilled or closed
   kRefreshSelection = 1u << 12,   // the grid's selected range changed by a command
   kRefreshRoofFocus = 1u << 13,   // the keyboard's mark in the roof changed
-  kRefreshPairwise = 1u << 14,    // the pairwise judgements changed (a command, undo, a new document)
   kRefreshAll = ~0u,
 };
 

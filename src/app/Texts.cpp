@@ -216,8 +216,11 @@ constexpr Entry kTable[] = {
      "How much more important is the requirement of the row (A) than that of the column (B)? "
      "Pairs left empty are allowed once every requirement is linked to the others.",
      "行中的需求（A）比列中的需求（B）重要多少？只要每项需求都与其他需求有所关联，可以留空部分比较。"},
-    {TextId::PairwiseKeys, "Keys: + towards A, - towards B, 1 to 9 A that many times, Shift+1 to 9 B, Delete clears.",
-     "按键：+ 偏向 A，- 偏向 B，1 至 9 为 A 的倍数，Shift+1 至 9 为 B 的倍数，Delete 清除。"},
+    {TextId::PairwiseKeys,
+     "Keys: 1 to 9: A that many times as important; / then 2 to 9: B; + and - one step towards A or B; "
+     "Delete clears; F2 opens the list.",
+     "按键：1 至 9：A 的重要度为 B 的几倍；先按 / 再按 2 至 9：B 为 A 的几倍；+ 和 - 向 A 或 B 移一级；"
+     "Delete 清除；F2 打开列表。"},
     {TextId::PairwiseNotCompared, "not compared", "未比较"},
     {TextId::PairwiseEqual, "equal", "同等重要"},
     {TextId::PairwiseModerately, "%1 moderately more important", "%1 稍微重要"},

@@ -146,7 +146,7 @@ void startNewDocument(Workbench& bench, Operation operation, const std::function
     Sheet::Batch batch(bench.sheet);
     bench.roof.clearAll();
     bench.pairwise = {};
-    bench.refresh(kRefreshRoof | kRefreshPairwise);
+    bench.refresh(kRefreshRoof);
     ResetSheet(bench);
     if (fill) fill(bench);
     Recalculate(bench);

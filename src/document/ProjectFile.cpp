@@ -313,7 +313,6 @@ ProjectRead ReadProjectFile(Workbench& bench, const std::string& path) {
   Workbench::RefreshBatch refresh(bench);
   applyProject(valuesOf(file), bench);
   bench.pairwise = pairwiseOf(file);
-  bench.refresh(kRefreshPairwise);
   return ProjectRead::Done;
 }
 

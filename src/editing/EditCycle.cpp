@@ -51,7 +51,6 @@ void SyncUndoRedoButtons(Workbench& bench) {
 
 void pushCommandStep(Workbench& bench, UndoRecord record) {
   if (record.cells.empty() && record.marks.empty() && !record.pairwise) return;
-  if (record.pairwise) bench.refresh(kRefreshPairwise);
   bench.history.push(std::move(record));
   bench.refresh(kRefreshMenus);
   SyncUndoRedoButtons(bench);
@@ -189,7 +188,6 @@ void stepHistory(Workbench& bench, bool undo) {
   if (changed && !moved.empty() && moved.back().kind == UndoKind::Cell)
     spreadName(bench, {moved.back().startRow, moved.back().startColumn});
   if (changed && !moved.empty() && !moved.back().marks.empty()) bench.refresh(kRefreshRoof);
-  if (changed && !moved.empty() && moved.back().pairwise) bench.refresh(kRefreshPairwise);
   SyncUndoRedoButtons(bench);
   // Weights on screen must match the inputs after every step.
   ResetAnalysisMarks(bench);

@@ -62,7 +62,6 @@ void fillExample(Workbench& bench, const RandomDraw& draw) {
     Sheet::Batch batch(bench.sheet);
     // The example's requirements are new ones: no judgement is about them.
     bench.pairwise = {};
-    bench.refresh(kRefreshPairwise);
     writeExample(bench, generateExample(bench.language(), draw));
     Recalculate(bench);
   }

@@ -34,6 +34,7 @@ CommandRunner runnerOf(Command command) {
     case Command::ZoomOut:
     case Command::ActualSize:
     case Command::FitToWindow:
+    case Command::PairwiseImportance:
       return CommandRunner::MainWindow;
     case Command::New:
     case Command::Open:
@@ -204,6 +205,7 @@ void runCommand(Workbench& b, Command command) {
     case Command::ZoomOut:
     case Command::ActualSize:
     case Command::FitToWindow:
+    case Command::PairwiseImportance:
       break;
   }
 }

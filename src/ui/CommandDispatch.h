@@ -10,7 +10,7 @@ class Workbench;
 namespace vlq::ui {
 
 // Who carries out a command: the workbench's handlers, or a window of this
-// layer (the zoom belongs to the main window alone, not to the document).
+// layer (the zoom and the pairwise comparison window belong to the main window).
 // Every switch over Command lists every command and has no default, so a new
 // command does not build until each of them has placed it.
 enum class CommandRunner { Workbench, HelpWindows, FeedbackWindow, MainWindow };

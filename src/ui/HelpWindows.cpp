@@ -201,6 +201,7 @@ bool HelpWindows::run(Command command) {
     case Command::ZoomOut:
     case Command::ActualSize:
     case Command::FitToWindow:
+    case Command::PairwiseImportance:
       return false;
   }
   return false;

@@ -62,6 +62,7 @@ MainMenus::MainMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {
   add(analysis, Command::MarkTop3, TextId::MenuMarkTop3, true);
   add(analysis, Command::MarkLast3, TextId::MenuMarkLast3, true);
   add(analysis, Command::RankingRobustness, TextId::MenuRankingRobustness);
+  add(analysis, Command::PairwiseImportance, TextId::MenuPairwiseImportance);
   analysis->addSeparator();
   add(analysis, Command::PreviewCorrelations, TextId::MenuPreviewCorrelations);
 

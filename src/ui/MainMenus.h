@@ -44,6 +44,7 @@ enum class Command {
   MarkTop3,
   MarkLast3,
   RankingRobustness,
+  PairwiseImportance,
   PreviewCorrelations,
   Report,
   Print,

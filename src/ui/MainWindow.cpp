@@ -43,6 +43,7 @@
 #include "ui/Fonts.h"
 #include "ui/HelpWindows.h"
 #include "ui/MemoWindow.h"
+#include "ui/PairwiseWindow.h"
 #include "ui/PenPanel.h"
 #include "ui/ProgramIcon.h"
 #include "ui/QtConvert.h"
@@ -219,8 +220,11 @@ void MainWindow::setZoom(int percent) {
   keepCellVisible(cell.row, cell.column);
 }
 
-void MainWindow::zoom(Command command) {
+void MainWindow::runOwnCommand(Command command) {
   switch (command) {
+    case Command::PairwiseImportance:
+      showPairwise();
+      break;
     case Command::ZoomIn:
       setZoom(nextZoom(layout_.zoomPercent, ZoomDirection::In));
       break;
@@ -236,9 +240,18 @@ void MainWindow::zoom(Command command) {
       setZoom(fitZoom(screenMetrics_, room.width(), room.height()));
       break;
     }
-    default:  // only the zoom commands come here (runnerOf)
+    default:  // only the main window's own commands come here (runnerOf)
       break;
   }
+}
+
+void MainWindow::showPairwise() {
+  if (pairwise_) {
+    pairwise_->raise();
+    return;
+  }
+  pairwise_ = new PairwiseWindow(*bench_, this);
+  pairwise_->show();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -364,7 +377,7 @@ void MainWindow::run(Command command) {
         runCommand(*bench_, command);
         break;
       case CommandRunner::MainWindow:
-        zoom(command);
+        runOwnCommand(command);
         break;
     }
     bench_->refresh(kRefreshMenus);
@@ -443,6 +456,7 @@ std::unique_ptr<QFileDialog> MainWindow::makeFileDialog(Shell::FileMode mode, co
   return shell_.dialogs().makeFileDialog(mode, preset);
 }
 
+PairwiseWindow* MainWindow::pairwiseWindow() { return pairwise_; }
 QToolButton& MainWindow::toolButton(int button) { return toolbar_->button(button); }
 QCheckBox& MainWindow::penBox(int box) { return pens_->box(box); }
 QLabel& MainWindow::penLegend(int box) { return pens_->legend(box); }

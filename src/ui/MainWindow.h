@@ -5,6 +5,7 @@
 // WindowShell; what a refresh shows is in MainWindowRefresh.cpp.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <array>
@@ -46,6 +47,7 @@ class HelpWindows;
 class MemoWindow;
 class PenPanel;
 class RobustnessWindow;
+class PairwiseWindow;
 class StatusPanes;
 class ToolbarStrip;
 
@@ -77,6 +79,7 @@ class MainWindow : public QMainWindow {
   void setMailSettingsSource(MailSettingsSource source) { mailSettings_ = std::move(source); }
   MemoWindow* memoWindow() { return memo_; }
   RobustnessWindow* robustnessWindow() { return robustness_; }
+  PairwiseWindow* pairwiseWindow();
   QLabel& autosaveCaption();
   QLineEdit& autosaveBox();
   const MainLayout& layoutGeometry() const { return layout_; }
@@ -113,7 +116,9 @@ class MainWindow : public QMainWindow {
   void placeControls();
   // The roof, the sheet, the labels, the pens and the position box at the layout's zoom.
   void placeDrawing();
-  void zoom(Command command);
+  // The zoom and the pairwise comparison window: the window's own commands.
+  void runOwnCommand(Command command);
+  void showPairwise();
   void connectSignals();
   void showLabels();
   void showCharts();
@@ -167,6 +172,7 @@ class MainWindow : public QMainWindow {
   MailSettingsSource mailSettings_;
   MemoWindow* memo_ = nullptr;
   RobustnessWindow* robustness_ = nullptr;
+  QPointer<PairwiseWindow> pairwise_;  // deleted when closed
   QLineEdit* cellPosition_ = nullptr;
   QLabel* busyPicture_ = nullptr;
   StatusPanes* statusPanes_ = nullptr;
