@@ -193,8 +193,8 @@ void MainWindow::placeDrawing() {
   cellPosition_->setGeometry(toQRect(l.cellPositionBox));
   pens_->place(l);
 
-  // Every column one unit wide while the labels are placed; the triplets come with the layout.
   model_->setFontScale(l.fontScale);
+  // Every column one unit wide while the labels are placed; the triplets come with the layout.
   sheetView_->setGeometry(toQRect(l.grid));
   sheetView_->setUnits(l.unitWidth, l.rowHeight);
   for (int k = 1; k <= Workbench::kLabelCount; ++k) {
