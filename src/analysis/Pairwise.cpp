@@ -218,6 +218,7 @@ PairwiseResult solvePairwise(const std::vector<int>& requirements, const Pairwis
     result.missingPairs = 0;
     return result;
   }
+  result.pairCount = n * (n - 1) / 2;
   if (result.components.size() > 1) {
     result.status = PairwiseStatus::Disconnected;
     for (std::size_t c = 1; c < result.components.size(); ++c)
@@ -236,7 +237,9 @@ PairwiseResult solvePairwise(const std::vector<int>& requirements, const Pairwis
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < n; ++k) lambda += a[i][k] * w[k];
   result.lambdaMax = lambda;
-  result.consistencyIndex = (lambda - n) / (n - 1);
+  // lambda_max is never below n; a hair below it is round-off, and would
+  // print as "-0.000".
+  result.consistencyIndex = std::max(0.0, (lambda - n) / (n - 1));
   result.consistencyRatio = n <= 2 ? 0.0 : result.consistencyIndex / randomIndex(n);
   result.consistent = result.consistencyRatio < 0.10;
 

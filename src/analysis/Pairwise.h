@@ -111,6 +111,7 @@ struct PairwiseResult {
   // what goes into the importance column ("10", "6.3", "0.1").
   std::vector<double> importances;
   std::vector<std::string> importanceTexts;
+  int pairCount = 0;     // pairs among the requirements, judged or not
   int missingPairs = 0;  // pairs among the requirements without a judgement
   double lambdaMax = 0;
   double consistencyIndex = 0;  // (lambdaMax - n) / (n - 1)

@@ -456,7 +456,7 @@ constexpr Entry kTable[] = {
     {TextId::ReportPairwiseConsistent, "Consistency ratio CR = %1 (consistent)", "一致性比率 CR = %1（一致）"},
     {TextId::ReportPairwiseInconsistent, "Consistency ratio CR = %1 (inconsistent)", "一致性比率 CR = %1（不一致）"},
     {TextId::ReportPairwiseAndCount, "%1, %2", "%1，%2"},
-    {TextId::ReportPairwiseListSeparator, ", ", "、"},
+    {TextId::PairwiseListSeparator, ", ", "、"},
 };
 static_assert(std::size(kTable) == static_cast<std::size_t>(TextId::Count), "a key without its texts");
 

@@ -366,7 +366,7 @@ enum class TextId {
   ReportPairwiseConsistent,
   ReportPairwiseInconsistent,
   ReportPairwiseAndCount,
-  ReportPairwiseListSeparator,
+  PairwiseListSeparator,
   Count
 };
 

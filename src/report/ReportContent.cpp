@@ -129,7 +129,7 @@ std::optional<PairwiseReport> pairwiseReport(const Workbench& bench) {
   if (result.status != PairwiseStatus::Solved) {
     std::string names;
     for (int i : result.unconnected) {
-      if (!names.empty()) names += bench.tr(TextId::ReportPairwiseListSeparator);
+      if (!names.empty()) names += bench.tr(TextId::PairwiseListSeparator);
       names += std::to_string(i) + " " + bench.sheet.text(customerRow(i), kTextColumn);
     }
     report.summary = fillIn(bench.tr(TextId::PairwiseUnconnected), {names});
@@ -144,9 +144,9 @@ std::optional<PairwiseReport> pairwiseReport(const Workbench& bench) {
       fillIn(bench.tr(result.consistent ? TextId::ReportPairwiseConsistent : TextId::ReportPairwiseInconsistent),
              {threeDecimals(result.consistencyRatio)});
   if (result.missingPairs > 0) {
-    const int pairs = static_cast<int>(numbers.size() * (numbers.size() - 1) / 2);
-    const std::string compared = fillIn(bench.tr(TextId::PairwiseCompared),
-                                        {std::to_string(pairs - result.missingPairs), std::to_string(pairs)});
+    const std::string compared =
+        fillIn(bench.tr(TextId::PairwiseCompared),
+               {std::to_string(result.pairCount - result.missingPairs), std::to_string(result.pairCount)});
     report.summary = fillIn(bench.tr(TextId::ReportPairwiseAndCount), {report.summary, compared});
   }
   return report;

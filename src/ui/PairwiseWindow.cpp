@@ -35,7 +35,7 @@ const QColor kBelowDiagonal(0xF4, 0xF4, 0xF4);
 constexpr int kNoJudgement = 1000;  // the list's entry for "not compared"
 constexpr int kPairColumnWidth = 46;
 
-QString percentText(double value, int decimals) { return QString::number(value, 'f', decimals); }
+QString decimalText(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 // The list a pair is chosen from: "not compared", then 9 (A much more
 // important) down to 1/9 (B much more important).
@@ -250,41 +250,40 @@ void PairwiseWindow::solve() {
 
   const bool solved = result_.status == PairwiseStatus::Solved;
   for (int r = 0; r < weights_->rowCount(); ++r) {
-    weights_->item(r, 2)->setText(solved ? percentText(result_.weights[r], 3) : QString());
+    weights_->item(r, 2)->setText(solved ? decimalText(result_.weights[r], 3) : QString());
     weights_->item(r, 3)->setText(solved ? toQt(result_.importanceTexts[r]) : QString());
   }
   QStringList lines;
-  const auto names = [this](const std::vector<int>& numbers) {
+  const auto numbered = [this](int n) { return QString("%1 %2").arg(n).arg(nameOf(n)); };
+  const auto names = [&](const std::vector<int>& numbers) {
     QStringList named;
-    for (int n : numbers) named << QString("%1 %2").arg(n).arg(nameOf(n));
-    return named.join(", ");
+    for (int n : numbers) named << numbered(n);
+    return named.join(toQt(bench_.tr(TextId::PairwiseListSeparator)));
   };
-  const int n = static_cast<int>(result_.requirements.size());
-  const int allPairs = n * (n - 1) / 2;
   switch (result_.status) {
     case PairwiseStatus::TooFew:
       lines << toQt(bench_.tr(TextId::PairwiseTooFew));
       break;
     case PairwiseStatus::Disconnected:
       lines << toQt(bench_.tr(TextId::PairwiseUnconnected)).arg(names(result_.unconnected));
-      lines << toQt(bench_.tr(TextId::PairwiseCompared)).arg(allPairs - result_.missingPairs).arg(allPairs);
       break;
     case PairwiseStatus::Solved: {
-      // Rounding can leave a consistent set a hair below zero.
-      const QString cr = percentText(std::max(0.0, result_.consistencyRatio), 3);
+      const QString cr = decimalText(result_.consistencyRatio, 3);
       lines << toQt(bench_.tr(result_.consistent ? TextId::PairwiseConsistent : TextId::PairwiseInconsistent)).arg(cr);
       if (!result_.consistent) {
         for (const PairDisagreement& d : result_.worstPairs)
           lines << "  • " + toQt(bench_.tr(TextId::PairwiseWorstPair))
-                                .arg(QString("%1 %2").arg(d.pair.first).arg(nameOf(d.pair.first)),
-                                     QString("%1 %2").arg(d.pair.second).arg(nameOf(d.pair.second)),
-                                     toQt(judgementText(d.given)), percentText(d.impliedRatio, 2));
+                                .arg(numbered(d.pair.first), numbered(d.pair.second), toQt(judgementText(d.given)),
+                                     decimalText(d.impliedRatio, 2));
       }
-      if (result_.missingPairs > 0)
-        lines << toQt(bench_.tr(TextId::PairwiseCompared)).arg(allPairs - result_.missingPairs).arg(allPairs);
       break;
     }
   }
+  // Too few requirements have no pairs, so none are missing.
+  if (result_.missingPairs > 0)
+    lines << toQt(bench_.tr(TextId::PairwiseCompared))
+                 .arg(result_.pairCount - result_.missingPairs)
+                 .arg(result_.pairCount);
   verdict_->setText(lines.join('\n'));
   apply_->setEnabled(solved);
 }

@@ -262,7 +262,11 @@ TEST(PairwiseSolve, ConsistentJudgementsGiveTheirWeightsExactly) {
     for (std::size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(result.weights[k], expected[k], 1e-9) << c.name;
     EXPECT_NEAR(result.lambdaMax, static_cast<double>(c.requirements.size()), 1e-9) << c.name;
     EXPECT_NEAR(result.consistencyRatio, 0.0, 1e-9) << c.name;
+    // Round-off never makes it negative: it would print as "-0.000".
+    EXPECT_GE(result.consistencyRatio, 0.0) << c.name;
     EXPECT_TRUE(result.consistent) << c.name;
+    const int n = static_cast<int>(c.requirements.size());
+    EXPECT_EQ(result.pairCount, n * (n - 1) / 2) << c.name;
     EXPECT_EQ(result.missingPairs, c.missingPairs) << c.name;
     EXPECT_TRUE(result.worstPairs.empty()) << c.name;
     EXPECT_TRUE(result.unconnected.empty()) << c.name;
